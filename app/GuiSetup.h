@@ -1,0 +1,3 @@
+#pragma once
+// Font names the windows ask for, mapped onto the free look-alikes the scripts install.
+void installFontSubstitutions();
