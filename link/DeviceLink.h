@@ -1,0 +1,89 @@
+#pragma once
+// The transmitter as the rest of the program sees it: which device is in use, sending a frame
+// with acknowledgement and retry, and the answers that come back. Owned by the main window,
+// which forwards the controller's HidCtlArrival, HidCtlDeviceChange and HidCtlRemoval here.
+#include "link/MonitorLog.h"
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class HidController;
+class HidDevice;
+class QEventLoop;
+class SendProgressView;
+
+// Window message number of the send-finished notice to the progress window.
+constexpr int WM_SENDDONE_ID = 0x0A6F;
+
+class DeviceLink : public QObject
+{
+    Q_OBJECT
+public:
+    // Bound of one acknowledgement wait.
+    static constexpr int AckTimeoutMs = 5000;
+    static constexpr int MaxAttempts = 5;
+    // A master serial that makes the program run without hardware: frames are logged, never
+    // written, and every wait succeeds.
+    static inline const QString HardwarelessMasterSerial = QStringLiteral("24613-5790");
+
+    explicit DeviceLink(HidController& controller, QObject* parent = nullptr);
+    ~DeviceLink() override;
+
+    void setProgressView(SendProgressView* view) { view_ = view; }
+    SendProgressView* progressView() const { return view_; }
+    // Tests shorten the wait.
+    void setAckTimeout(int ms) { ackTimeoutMs_ = ms; }
+    int ackTimeout() const { return ackTimeoutMs_; }
+
+    MonitorLog& log() { return log_; }
+    HidController& controller() { return controller_; }
+
+    HidDevice* CurrentHidDevice() const { return current_.data(); }
+
+    // Handlers of the controller's notifications.
+    void HidCtlArrival(HidDevice* HidDev);
+    void HidCtlDeviceChange();
+    void HidCtlRemoval(HidDevice* HidDev);
+    // Data handler of the device in use.
+    void ReceiveData(HidDevice* HidDev, std::uint8_t ReportID, const QByteArray& Buffer);
+
+    // Sends one stuffed frame and waits for its acknowledgement, up to MaxAttempts times.
+    // dwSizeofDataToWrite is the frame length the caller passes (bytes logged and written).
+    bool WriteToLed(const std::vector<std::uint8_t>& pDataToWrite,
+                    std::uint16_t dwSizeofDataToWrite, bool pvShowTip);
+    // Writes the frame as output reports to the device in use; nothing without one.
+    void WriteData(const std::vector<std::uint8_t>& pDataToWrite, std::uint16_t dwSizeofDataToWrite);
+    bool WaitForAck();
+    // Every sequence ends with this, whether it succeeded or not.
+    void WM_SENDDONE();
+
+    // True while a sequence is under way (or a frame outstanding): nothing that starts another
+    // sequence or changes the program list may run then.
+    bool sequenceRunning() const;
+    bool insideWriteToLed() const { return writeDepth_ > 0; }
+
+    // Asked before the main window closes. True: close now. False: the close has to wait for
+    // the running sequence; quitAllowed() is emitted once it has ended.
+    bool requestQuit();
+
+signals:
+    void quitAllowed();
+
+private:
+    bool hardwareless() const;
+    void scheduleAckCheck();
+    void checkAck();
+    void scheduleQuitCheck();
+
+    HidController& controller_;
+    MonitorLog log_;
+    SendProgressView* view_ = nullptr;
+    QPointer<HidDevice> current_;
+    int ackTimeoutMs_ = AckTimeoutMs;
+    QEventLoop* waitLoop_ = nullptr;
+    bool ackCheckPending_ = false;
+    int writeDepth_ = 0;
+    bool quitPending_ = false;
+};
