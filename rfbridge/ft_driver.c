@@ -1,3 +1,7 @@
+#if !defined(_WIN32) && !defined(_POSIX_C_SOURCE)
+#  define _POSIX_C_SOURCE 200809L /* nanosleep under strict C11 */
+#endif
+
 #include "ft_driver.h"
 
 #include <string.h>
