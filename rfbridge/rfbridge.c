@@ -50,7 +50,8 @@ enum {
     PACKET_RESULT_OFFSET = 6
 };
 
-static struct {
+static struct
+{
     FtDriver driver;
     FT_HANDLE device;
     FT_DWORD deviceCount;
@@ -74,12 +75,15 @@ void rfbResetState(void)
     memset(&g, 0, sizeof g);
 }
 
-static void fail(void) { g.radioError = 1; }
+static void fail(void)
+{
+    g.radioError = 1;
+}
 
 /* Writes the buffer and collects exactly as many returned bytes, then
  * decodes them in place. Returns the number of result bytes, 0 on failure
  * (with RadioError set). */
-static size_t transfer(RfbSpiBuffer *b)
+static size_t transfer(RfbSpiBuffer* b)
 {
     FT_DWORD total = (FT_DWORD)b->len;
     FT_DWORD written = 0;
@@ -118,7 +122,7 @@ static size_t transfer(RfbSpiBuffer *b)
     return 0;
 }
 
-static void writeReg(RfbSpiBuffer *b, uint8_t reg, uint8_t value)
+static void writeReg(RfbSpiBuffer* b, uint8_t reg, uint8_t value)
 {
     rfbSpiWrite(b, reg, value);
     g.shadow[reg] = value;
@@ -152,6 +156,7 @@ static void rearmReceive(void)
 
 /* 433.12 MHz, 250 kHz, 4/5, explicit header, CRC on, preamble 8. The mode
  * register goes to sleep first: the LoRa bit can only change there. */
+/* clang-format off */
 static const uint8_t kRadioConfig[][2] = {
     {REG_OP_MODE, OP_LORA_SLEEP},
     {0x06, 0x6C}, {0x07, 0x47}, {0x08, 0xAE},
@@ -173,6 +178,7 @@ static const uint8_t kRadioConfig[][2] = {
     {0x70, 0xD0},
     {REG_OP_MODE, OP_LORA_STANDBY},
 };
+/* clang-format on */
 
 static uint8_t configureRadio(void)
 {
@@ -246,8 +252,8 @@ uint8_t RFBRIDGE_CALL Wireless_Open(void)
             FT_HANDLE h = NULL;
             if (g.driver.open((int)i, &h) != FT_OK)
                 break;
-            if (g.driver.setBitMode(h, RFB_OUTPUT_MASK, FT_BITMODE_SYNC_BITBANG) != FT_OK
-                || g.driver.setBaudRate(h, RFB_BAUD_RATE) != FT_OK) {
+            if (g.driver.setBitMode(h, RFB_OUTPUT_MASK, FT_BITMODE_SYNC_BITBANG) != FT_OK ||
+                g.driver.setBaudRate(h, RFB_BAUD_RATE) != FT_OK) {
                 g.driver.close(h);
                 break;
             }
@@ -288,7 +294,7 @@ static void waitTransmitDone(void)
     fail();
 }
 
-uint8_t RFBRIDGE_CALL Wireless_Send(const uint8_t *data, uint16_t length)
+uint8_t RFBRIDGE_CALL Wireless_Send(const uint8_t* data, uint16_t length)
 {
     if ((!data && length) || !g.device)
         return 1;
@@ -321,7 +327,7 @@ uint8_t RFBRIDGE_CALL Wireless_Send(const uint8_t *data, uint16_t length)
     return g.radioError;
 }
 
-uint8_t RFBRIDGE_CALL Wireless_Receive(uint8_t *data, uint16_t *length)
+uint8_t RFBRIDGE_CALL Wireless_Receive(uint8_t* data, uint16_t* length)
 {
     RfbSpiBuffer b;
     uint8_t flags, count;

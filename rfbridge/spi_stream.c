@@ -2,14 +2,14 @@
 
 #include <string.h>
 
-void rfbSpiInit(RfbSpiBuffer *b, uint8_t pinBase)
+void rfbSpiInit(RfbSpiBuffer* b, uint8_t pinBase)
 {
     b->pinBase = pinBase;
     b->len = 0;
     b->overflow = 0;
 }
 
-static int reserve(RfbSpiBuffer *b, size_t n)
+static int reserve(RfbSpiBuffer* b, size_t n)
 {
     if (b->overflow || n > sizeof b->bytes - b->len) {
         b->overflow = 1;
@@ -18,13 +18,13 @@ static int reserve(RfbSpiBuffer *b, size_t n)
     return 1;
 }
 
-static void fill(RfbSpiBuffer *b, uint8_t value, size_t n)
+static void fill(RfbSpiBuffer* b, uint8_t value, size_t n)
 {
     memset(b->bytes + b->len, value, n);
     b->len += n;
 }
 
-static void selectHighThenLow(RfbSpiBuffer *b, size_t high)
+static void selectHighThenLow(RfbSpiBuffer* b, size_t high)
 {
     fill(b, (uint8_t)(b->pinBase | RFB_PIN_CS), high);
     fill(b, b->pinBase, 2);
@@ -32,7 +32,7 @@ static void selectHighThenLow(RfbSpiBuffer *b, size_t high)
 
 /* Start of a transaction: the opening sequence or the gap after the
  * previous one. */
-static int begin(RfbSpiBuffer *b, size_t spiBytes)
+static int begin(RfbSpiBuffer* b, size_t spiBytes)
 {
     size_t lead = b->len == 0 ? RFB_START_BYTES : RFB_GAP_BYTES;
     if (!reserve(b, lead + spiBytes * RFB_BYTES_PER_SPI_BYTE))
@@ -41,9 +41,9 @@ static int begin(RfbSpiBuffer *b, size_t spiBytes)
     return 1;
 }
 
-static void clockByte(RfbSpiBuffer *b, uint8_t value)
+static void clockByte(RfbSpiBuffer* b, uint8_t value)
 {
-    uint8_t *p = b->bytes + b->len;
+    uint8_t* p = b->bytes + b->len;
     for (int bit = 7; bit >= 0; --bit) {
         uint8_t v = (uint8_t)(b->pinBase | ((value >> bit) & 1u));
         *p++ = v;
@@ -53,12 +53,12 @@ static void clockByte(RfbSpiBuffer *b, uint8_t value)
     b->len += RFB_BYTES_PER_SPI_BYTE;
 }
 
-void rfbSpiWrite(RfbSpiBuffer *b, uint8_t reg, uint8_t value)
+void rfbSpiWrite(RfbSpiBuffer* b, uint8_t reg, uint8_t value)
 {
     rfbSpiWriteBurst(b, reg, &value, 1);
 }
 
-void rfbSpiWriteBurst(RfbSpiBuffer *b, uint8_t reg, const uint8_t *data, size_t n)
+void rfbSpiWriteBurst(RfbSpiBuffer* b, uint8_t reg, const uint8_t* data, size_t n)
 {
     if (!begin(b, 1 + n))
         return;
@@ -67,7 +67,7 @@ void rfbSpiWriteBurst(RfbSpiBuffer *b, uint8_t reg, const uint8_t *data, size_t 
         clockByte(b, data[i]);
 }
 
-void rfbSpiRead(RfbSpiBuffer *b, uint8_t reg, size_t n)
+void rfbSpiRead(RfbSpiBuffer* b, uint8_t reg, size_t n)
 {
     if (!begin(b, 1 + n))
         return;
@@ -76,13 +76,13 @@ void rfbSpiRead(RfbSpiBuffer *b, uint8_t reg, size_t n)
         clockByte(b, 0x00);
 }
 
-void rfbSpiGap(RfbSpiBuffer *b)
+void rfbSpiGap(RfbSpiBuffer* b)
 {
     if (reserve(b, RFB_GAP_BYTES))
         selectHighThenLow(b, RFB_GAP_BYTES - 2);
 }
 
-void rfbSpiEnd(RfbSpiBuffer *b)
+void rfbSpiEnd(RfbSpiBuffer* b)
 {
     if (reserve(b, RFB_END_BYTES))
         fill(b, (uint8_t)(b->pinBase | RFB_PIN_CS), RFB_END_BYTES);
@@ -96,7 +96,7 @@ size_t rfbDecodedCount(size_t len)
     return (len - 11) / RFB_BYTES_PER_SPI_BYTE + 1;
 }
 
-size_t rfbDecode(uint8_t *buf, size_t len)
+size_t rfbDecode(uint8_t* buf, size_t len)
 {
     size_t count = rfbDecodedCount(len);
     for (size_t k = 0; k < count; ++k) {

@@ -26,26 +26,27 @@ enum {
     RFB_MAX_BUFFER = 368 + RFB_BYTES_PER_SPI_BYTE * RFB_MAX_CHUNK
 };
 
-typedef struct RfbSpiBuffer {
-    uint8_t pinBase;  /* idle state of the output lines for what follows */
+typedef struct RfbSpiBuffer
+{
+    uint8_t pinBase; /* idle state of the output lines for what follows */
     size_t len;
-    int overflow;     /* set instead of writing past the end */
+    int overflow; /* set instead of writing past the end */
     uint8_t bytes[RFB_MAX_BUFFER];
 } RfbSpiBuffer;
 
-void rfbSpiInit(RfbSpiBuffer *b, uint8_t pinBase);
+void rfbSpiInit(RfbSpiBuffer* b, uint8_t pinBase);
 
 /* Each of these appends one transaction; the first in a buffer is
  * preceded by the start sequence, later ones by a gap. */
-void rfbSpiWrite(RfbSpiBuffer *b, uint8_t reg, uint8_t value);
-void rfbSpiWriteBurst(RfbSpiBuffer *b, uint8_t reg, const uint8_t *data, size_t n);
-void rfbSpiRead(RfbSpiBuffer *b, uint8_t reg, size_t n);
+void rfbSpiWrite(RfbSpiBuffer* b, uint8_t reg, uint8_t value);
+void rfbSpiWriteBurst(RfbSpiBuffer* b, uint8_t reg, const uint8_t* data, size_t n);
+void rfbSpiRead(RfbSpiBuffer* b, uint8_t reg, size_t n);
 
 /* An extra between-transactions gap (an empty transaction). */
-void rfbSpiGap(RfbSpiBuffer *b);
+void rfbSpiGap(RfbSpiBuffer* b);
 
 /* Chip select high: closes the buffer. */
-void rfbSpiEnd(RfbSpiBuffer *b);
+void rfbSpiEnd(RfbSpiBuffer* b);
 
 /* Number of result bytes a returned buffer of `len` bytes decodes to. */
 size_t rfbDecodedCount(size_t len);
@@ -53,6 +54,6 @@ size_t rfbDecodedCount(size_t len);
 /* Decodes returned bytes in place: result byte k is built from the MISO
  * line of returned bytes 7 + 24k, 10 + 24k, ... 28 + 24k. Returns the
  * number of result bytes, now at the front of `buf`. */
-size_t rfbDecode(uint8_t *buf, size_t len);
+size_t rfbDecode(uint8_t* buf, size_t len);
 
 #endif

@@ -28,7 +28,7 @@ TEST(DriverIncomplete, ADriverWithoutReadIsNeverCalled)
 {
     SimDriver driver;
     ASSERT_TRUE(driver.loaded());
-    auto *sim = driver.control();
+    auto* sim = driver.control();
     ASSERT_NE(sim, nullptr);
     sim->reset();
     sim->addDevice({});
@@ -45,7 +45,7 @@ TEST(DriverWithoutCyclePort, OpensAsUsual)
 {
     SimDriver driver;
     ASSERT_TRUE(driver.loaded());
-    auto *sim = driver.control();
+    auto* sim = driver.control();
     sim->reset();
     sim->addDevice({});
     rfbResetState();
@@ -54,7 +54,8 @@ TEST(DriverWithoutCyclePort, OpensAsUsual)
 }
 
 // The built library, loaded the way a host loads it.
-class SharedLibrary : public ::testing::Test {
+class SharedLibrary : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -66,19 +67,20 @@ protected:
         if (lib)
             dlclose(lib);
     }
-    template <typename Fn> Fn *entry(const char *name)
+    template <typename Fn> Fn* entry(const char* name)
     {
-        return reinterpret_cast<Fn *>(dlsym(lib, name));
+        return reinterpret_cast<Fn*>(dlsym(lib, name));
     }
-    void *lib = nullptr;
+    void* lib = nullptr;
 };
 
 TEST_F(SharedLibrary, OffersTheFiveEntryPointsAndHidesTheRest)
 {
-    for (const char *name : {"Wireless_Initialize", "Wireless_Open", "Wireless_Close", "Wireless_Send",
-                             "Wireless_Receive"})
+    for (const char* name : {"Wireless_Initialize", "Wireless_Open", "Wireless_Close",
+                             "Wireless_Send", "Wireless_Receive"})
         EXPECT_NE(dlsym(lib, name), nullptr) << name;
-    for (const char *name : {"rfbSetTiming", "rfbResetState", "rfbDecode", "rfbSpiWrite", "ftDriverLoad"})
+    for (const char* name :
+         {"rfbSetTiming", "rfbResetState", "rfbDecode", "rfbSpiWrite", "ftDriverLoad"})
         EXPECT_EQ(dlsym(lib, name), nullptr) << name;
 }
 
@@ -86,13 +88,13 @@ TEST_F(SharedLibrary, SendsAndReceivesThroughTheSimulator)
 {
     SimDriver driver;
     ASSERT_TRUE(driver.loaded());
-    auto *sim = driver.control();
+    auto* sim = driver.control();
     sim->reset();
     sim->addDevice({});
 
     auto open = entry<uint8_t()>("Wireless_Open");
-    auto send = entry<uint8_t(const uint8_t *, uint16_t)>("Wireless_Send");
-    auto receive = entry<uint8_t(uint8_t *, uint16_t *)>("Wireless_Receive");
+    auto send = entry<uint8_t(const uint8_t*, uint16_t)>("Wireless_Send");
+    auto receive = entry<uint8_t(uint8_t*, uint16_t*)>("Wireless_Receive");
     auto close = entry<uint8_t()>("Wireless_Close");
     auto initialize = entry<uint8_t()>("Wireless_Initialize");
     ASSERT_TRUE(open && send && receive && close && initialize);
@@ -113,4 +115,4 @@ TEST_F(SharedLibrary, SendsAndReceivesThroughTheSimulator)
     EXPECT_EQ(sim->badHandleCalls(), 0);
 }
 
-}  // namespace
+} // namespace

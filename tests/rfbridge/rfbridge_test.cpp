@@ -19,12 +19,13 @@ std::vector<RegWrite> writes(std::initializer_list<std::pair<int, int>> list)
     return out;
 }
 
-void append(std::vector<RegWrite> &to, const std::vector<RegWrite> &more)
+void append(std::vector<RegWrite>& to, const std::vector<RegWrite>& more)
 {
     to.insert(to.end(), more.begin(), more.end());
 }
 
 // What Wireless_Open writes after the version check, in order.
+// clang-format off
 std::vector<RegWrite> configuration(uint8_t firstMode)
 {
     return writes({{0x01, firstMode}, {0x01, 0x88},
@@ -35,15 +36,17 @@ std::vector<RegWrite> configuration(uint8_t firstMode)
                    {0x61, 0x19}, {0x62, 0x0C}, {0x63, 0x4B}, {0x64, 0xCC}, {0x70, 0xD0},
                    {0x01, 0x89}});
 }
+// clang-format on
 
 std::vector<RegWrite> rearm(uint8_t rxByteAddr)
 {
     return writes({{0x12, 0xFF}, {0x01, 0x89}, {0x0D, rxByteAddr}, {0x0F, 0x00}, {0x01, 0x8D}});
 }
 
-std::vector<RegWrite> transmitChunk(const uint8_t *data, std::size_t n)
+std::vector<RegWrite> transmitChunk(const uint8_t* data, std::size_t n)
 {
-    auto out = writes({{0x12, 0xFF}, {0x01, 0x89}, {0x0E, 0x00}, {0x0D, 0x00}, {0x22, static_cast<int>(n)}});
+    auto out = writes(
+        {{0x12, 0xFF}, {0x01, 0x89}, {0x0E, 0x00}, {0x0D, 0x00}, {0x22, static_cast<int>(n)}});
     for (std::size_t i = 0; i < n; ++i)
         out.push_back({0x00, data[i]});
     out.push_back({0x01, 0x8B});
@@ -58,7 +61,8 @@ std::vector<uint8_t> pattern(std::size_t n, uint8_t seed)
     return v;
 }
 
-class Rfbridge : public ::testing::Test {
+class Rfbridge : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -77,10 +81,10 @@ protected:
         EXPECT_EQ(sim->badHandleCalls(), 0) << "a call went through a stale handle";
     }
 
-    ftsim::Device &dev(int i = 0) { return sim->device(i); }
+    ftsim::Device& dev(int i = 0) { return sim->device(i); }
 
     // A healthy radio, opened, with the logs cleared.
-    void openRadio(const DeviceConfig &cfg = {})
+    void openRadio(const DeviceConfig& cfg = {})
     {
         sim->addDevice(cfg);
         ASSERT_EQ(Wireless_Open(), 0);
@@ -99,27 +103,27 @@ protected:
     std::vector<std::string> callNames()
     {
         std::vector<std::string> out;
-        for (const auto &c : sim->calls())
+        for (const auto& c : sim->calls())
             out.push_back(c.name);
         return out;
     }
-    int count(const std::string &name)
+    int count(const std::string& name)
     {
         int n = 0;
-        for (const auto &c : sim->calls())
+        for (const auto& c : sim->calls())
             n += c.name == name;
         return n;
     }
     std::vector<std::size_t> writeSizes()
     {
         std::vector<std::size_t> out;
-        for (const auto &w : sim->writes())
+        for (const auto& w : sim->writes())
             out.push_back(w.size());
         return out;
     }
 
     SimDriver driver;
-    ftsim::Control *sim = nullptr;
+    ftsim::Control* sim = nullptr;
 };
 
 TEST_F(Rfbridge, OpenChecksVersionThenWritesTheConfigurationAndReadsTheRxAddress)
@@ -128,13 +132,22 @@ TEST_F(Rfbridge, OpenChecksVersionThenWritesTheConfigurationAndReadsTheRxAddress
     ASSERT_EQ(Wireless_Open(), 0);
 
     std::vector<std::pair<std::string, long>> calls;
-    for (const auto &c : sim->calls())
+    for (const auto& c : sim->calls())
         calls.emplace_back(c.name, c.arg);
     std::vector<std::pair<std::string, long>> expected = {
-        {"FT_ListDevices", 0x80000000L}, {"FT_Open", 0}, {"FT_SetBitMode", 0x4F04}, {"FT_SetBaudRate", 250000},
-        {"FT_Write", 56}, {"FT_GetStatus", 0}, {"FT_Read", 56},        // version
-        {"FT_Write", 1456}, {"FT_GetStatus", 0}, {"FT_Read", 1456},    // configuration, one buffer
-        {"FT_Write", 56}, {"FT_GetStatus", 0}, {"FT_Read", 56},        // receive FIFO byte address
+        {"FT_ListDevices", 0x80000000L},
+        {"FT_Open", 0},
+        {"FT_SetBitMode", 0x4F04},
+        {"FT_SetBaudRate", 250000},
+        {"FT_Write", 56},
+        {"FT_GetStatus", 0},
+        {"FT_Read", 56}, // version
+        {"FT_Write", 1456},
+        {"FT_GetStatus", 0},
+        {"FT_Read", 1456}, // configuration, one buffer
+        {"FT_Write", 56},
+        {"FT_GetStatus", 0},
+        {"FT_Read", 56}, // receive FIFO byte address
     };
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(dev().regReads, (std::vector<RegRead>{{0x42, 1}, {0x25, 1}}));
@@ -146,7 +159,7 @@ TEST_F(Rfbridge, OpenChecksVersionThenWritesTheConfigurationAndReadsTheRxAddress
 TEST_F(Rfbridge, OpenAgainReleasesTheHeldDeviceAndKeepsTheKnownModeBits)
 {
     openRadio();
-    ASSERT_EQ(Wireless_Send(nullptr, 0), 0);  // leaves the radio in continuous receive
+    ASSERT_EQ(Wireless_Send(nullptr, 0), 0); // leaves the radio in continuous receive
     forgetHistory();
 
     ASSERT_EQ(Wireless_Open(), 0);
@@ -154,7 +167,7 @@ TEST_F(Rfbridge, OpenAgainReleasesTheHeldDeviceAndKeepsTheKnownModeBits)
     ASSERT_GE(names.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3),
               (std::vector<std::string>{"FT_ResetPort", "FT_Close", "FT_ListDevices"}));
-    EXPECT_EQ(dev().regWrites, configuration(0x88));  // 0x8D & 0xF8
+    EXPECT_EQ(dev().regWrites, configuration(0x88)); // 0x8D & 0xF8
 }
 
 TEST_F(Rfbridge, SendSplitsIntoChunksOf250ThenRearmsReception)
@@ -167,7 +180,8 @@ TEST_F(Rfbridge, SendSplitsIntoChunksOf250ThenRearmsReception)
     std::size_t offsets[] = {0, 250, 500}, lengths[] = {250, 250, 100};
     std::vector<RegWrite> expected;
     for (int i = 0; i < 3; ++i) {
-        std::vector<uint8_t> chunk(data.begin() + offsets[i], data.begin() + offsets[i] + lengths[i]);
+        std::vector<uint8_t> chunk(data.begin() + offsets[i],
+                                   data.begin() + offsets[i] + lengths[i]);
         EXPECT_EQ(dev().sent[i].payload, chunk) << "chunk " << i;
         EXPECT_EQ(dev().sent[i].linesAtStart & 0x48, 0x08) << "D6 low, D3 high while sending";
         append(expected, transmitChunk(chunk.data(), chunk.size()));
@@ -198,12 +212,15 @@ TEST_F(Rfbridge, SendOfNothingOnlyRearms)
 }
 
 // Ways a send can fail; each leaves the error flag set until the next Open.
-struct SendFault {
-    const char *name;
+struct SendFault
+{
+    const char* name;
     DeviceConfig cfg;
 };
 
-class RfbridgeSendFault : public Rfbridge, public ::testing::WithParamInterface<SendFault> {};
+class RfbridgeSendFault : public Rfbridge, public ::testing::WithParamInterface<SendFault>
+{
+};
 
 TEST_P(RfbridgeSendFault, SetsStickyErrorThatStopsSendAndReceiveWithoutDriverCalls)
 {
@@ -228,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SendFault{"TransferNeverCompletes", {.writesBeforeStall = 3}},
                       SendFault{"StatusCallFails", {.statusCallsBeforeFail = 3}},
                       SendFault{"MoreBytesReturnedThanWritten", {.writesBeforeExtraByte = 3}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Rfbridge, TransmitTimeoutStillRearmsAfterAThousandPolls)
 {
@@ -246,8 +263,9 @@ TEST_F(Rfbridge, OpenRejectsAWrongVersionWithoutWritingToIt)
     EXPECT_EQ(Wireless_Open(), 1);
 
     EXPECT_EQ(count("FT_ListDevices"), 20);
-    std::vector<std::string> attempt = {"FT_ListDevices", "FT_Open", "FT_SetBitMode", "FT_SetBaudRate",
-                                        "FT_Write", "FT_GetStatus", "FT_Read", "FT_ResetPort", "FT_Close"};
+    std::vector<std::string> attempt = {"FT_ListDevices", "FT_Open",      "FT_SetBitMode",
+                                        "FT_SetBaudRate", "FT_Write",     "FT_GetStatus",
+                                        "FT_Read",        "FT_ResetPort", "FT_Close"};
     auto names = callNames();
     ASSERT_EQ(names.size(), attempt.size() * 20);
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 9), attempt);
@@ -269,8 +287,9 @@ TEST_F(Rfbridge, OpenSkipsAWrongDeviceAndTakesTheNext)
 
 TEST_F(Rfbridge, OpenGivesUpAfterTwentyAttempts)
 {
-    struct Case {
-        const char *name;
+    struct Case
+    {
+        const char* name;
         bool listFails;
         int devices;
         DeviceConfig cfg;
@@ -279,10 +298,13 @@ TEST_F(Rfbridge, OpenGivesUpAfterTwentyAttempts)
         {"no device", false, 0, {}, {"FT_ListDevices"}},
         {"listing fails", true, 1, {}, {"FT_ListDevices"}},
         {"open fails", false, 1, {.openFails = true}, {"FT_ListDevices", "FT_Open"}},
-        {"bit mode refused", false, 1, {.bitModeFails = true},
+        {"bit mode refused",
+         false,
+         1,
+         {.bitModeFails = true},
          {"FT_ListDevices", "FT_Open", "FT_SetBitMode", "FT_Close"}},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         sim->reset();
         sim->setListFails(c.listFails);
@@ -328,9 +350,13 @@ TEST_F(Rfbridge, ReceiveArmsFirstThenReturnsThePacketExactly)
 
     // The packet read: D3 low, the FIFO address at 125, the data from 149.
     ASSERT_EQ(sim->writes().size(), 2u);
-    const auto &read = sim->writes()[1];
+    const auto& read = sim->writes()[1];
     ASSERT_EQ(read.size(), 149u + 24 * 17 + 3);
-    struct Slice { std::size_t at; std::vector<uint8_t> bytes; } slices[] = {
+    struct Slice
+    {
+        std::size_t at;
+        std::vector<uint8_t> bytes;
+    } slices[] = {
         {0, hexBytes("42 42 42 40 40  41 45 41")},
         {53, hexBytes("42 42 42 42 42 42 40 40")},
         {109, hexBytes("42 42 42 42 42 42 40 40  42 42 42 42 42 42 40 40")},
@@ -338,8 +364,9 @@ TEST_F(Rfbridge, ReceiveArmsFirstThenReturnsThePacketExactly)
         {149, repeatHex("40 44 40", 8)},
         {read.size() - 3, hexBytes("4A 4A 4A")},
     };
-    for (const auto &s : slices)
-        EXPECT_EQ(std::vector<uint8_t>(read.begin() + s.at, read.begin() + s.at + s.bytes.size()), s.bytes)
+    for (const auto& s : slices)
+        EXPECT_EQ(std::vector<uint8_t>(read.begin() + s.at, read.begin() + s.at + s.bytes.size()),
+                  s.bytes)
             << "at offset " << s.at;
     forgetHistory();
 
@@ -353,11 +380,11 @@ TEST_F(Rfbridge, ReceivedPacketsFollowEachOtherInTheFifo)
     openRadio();
     std::vector<uint8_t> buf(255);
     uint16_t len = 0;
-    ASSERT_EQ(Wireless_Receive(buf.data(), &len), 0);  // arm
-    auto first = pattern(30, 1), second = pattern(200, 2);  // both fit the 256-byte FIFO
+    ASSERT_EQ(Wireless_Receive(buf.data(), &len), 0);      // arm
+    auto first = pattern(30, 1), second = pattern(200, 2); // both fit the 256-byte FIFO
     sim->queuePacket(0, first, false);
     sim->queuePacket(0, second, false);
-    for (const auto &want : {first, second}) {
+    for (const auto& want : {first, second}) {
         ASSERT_EQ(Wireless_Receive(buf.data(), &len), 0);
         ASSERT_EQ(len, want.size());
         EXPECT_EQ(std::vector<uint8_t>(buf.begin(), buf.begin() + len), want);
@@ -369,7 +396,7 @@ TEST_F(Rfbridge, PacketWithCrcErrorIsDroppedSilently)
     openRadio();
     std::vector<uint8_t> buf(255, 0xEE);
     uint16_t len = 0;
-    ASSERT_EQ(Wireless_Receive(buf.data(), &len), 0);  // arm
+    ASSERT_EQ(Wireless_Receive(buf.data(), &len), 0); // arm
     sim->queuePacket(0, pattern(12, 5), true);
     sim->queuePacket(0, pattern(8, 6), false);
 
@@ -386,7 +413,7 @@ TEST_F(Rfbridge, PacketWithCrcErrorIsDroppedSilently)
 TEST_F(Rfbridge, LongestCountTheRegisterCanHoldFitsTheBuffer)
 {
     openRadio();
-    auto buf = std::make_unique<uint8_t[]>(255);  // exactly the documented size
+    auto buf = std::make_unique<uint8_t[]>(255); // exactly the documented size
     uint16_t len = 0;
     ASSERT_EQ(Wireless_Receive(buf.get(), &len), 0);
     auto packet = pattern(255, 9);
@@ -403,7 +430,7 @@ TEST_F(Rfbridge, TransferCopesWithABusyQueueAndReturnedBytesInPieces)
     ASSERT_EQ(Wireless_Send(data.data(), 250), 0);
     ASSERT_EQ(dev().sent.size(), 1u);
     EXPECT_EQ(dev().sent[0].payload, data);
-    EXPECT_EQ(count("FT_Read"), 64 + 1 + 3);  // 6368 bytes in 100s, the poll, the re-arm
+    EXPECT_EQ(count("FT_Read"), 64 + 1 + 3); // 6368 bytes in 100s, the poll, the re-arm
 }
 
 TEST_F(Rfbridge, NullPointersAreRefusedWithoutTouchingAnything)
@@ -456,4 +483,4 @@ TEST_F(Rfbridge, InitializeForgetsWithoutClosing)
     EXPECT_EQ(Wireless_Send(data.data(), 3), 1) << "no device any more";
 }
 
-}  // namespace
+} // namespace

@@ -8,7 +8,10 @@ extern "C" {
 
 namespace {
 
-std::vector<uint8_t> contents(const RfbSpiBuffer &b) { return {b.bytes, b.bytes + b.len}; }
+std::vector<uint8_t> contents(const RfbSpiBuffer& b)
+{
+    return {b.bytes, b.bytes + b.len};
+}
 
 std::unique_ptr<RfbSpiBuffer> buffer(uint8_t pinBase)
 {
@@ -24,7 +27,7 @@ TEST(SpiStream, RegisterReadIsStartAddressZeroByteEnd)
     rfbSpiEnd(b.get());
 
     auto expected = hexBytes("4A 4A 4A 48 48"
-                             " 48 4C 48  49 4D 49  48 4C 48  48 4C 48"   // 0x42 = 0100 0010
+                             " 48 4C 48  49 4D 49  48 4C 48  48 4C 48" // 0x42 = 0100 0010
                              " 48 4C 48  48 4C 48  49 4D 49  48 4C 48");
     auto zero = repeatHex("48 4C 48", 8);
     expected.insert(expected.end(), zero.begin(), zero.end());
@@ -44,15 +47,19 @@ TEST(SpiStream, WriteSetsBitSevenAndTransactionsAreSeparatedByGaps)
     auto bytes = contents(*b);
     ASSERT_EQ(bytes.size(), 5u + 48 + 8 + 48 + 8 + 3);
 
-    struct Slice { std::size_t at; std::string hex; } slices[] = {
+    struct Slice
+    {
+        std::size_t at;
+        std::string hex;
+    } slices[] = {
         {0, "0A 0A 0A 08 08"},
-        {5, "09 0D 09  08 0C 08  08 0C 08  09 0D 09"},       // 0x92: 1001 ...
-        {29, "09 0D 09  09 0D 09  09 0D 09  09 0D 09"},      // 0xFF: 1111 ...
-        {53, "0A 0A 0A 0A 0A 0A 08 08"},                    // gap
-        {61, "09 0D 09  08 0C 08  08 0C 08  08 0C 08"},      // 0x81: 1000 ...
-        {109, "0A 0A 0A 0A 0A 0A 08 08  0A 0A 0A"},          // extra gap, end
+        {5, "09 0D 09  08 0C 08  08 0C 08  09 0D 09"},  // 0x92: 1001 ...
+        {29, "09 0D 09  09 0D 09  09 0D 09  09 0D 09"}, // 0xFF: 1111 ...
+        {53, "0A 0A 0A 0A 0A 0A 08 08"},                // gap
+        {61, "09 0D 09  08 0C 08  08 0C 08  08 0C 08"}, // 0x81: 1000 ...
+        {109, "0A 0A 0A 0A 0A 0A 08 08  0A 0A 0A"},     // extra gap, end
     };
-    for (const auto &s : slices) {
+    for (const auto& s : slices) {
         auto want = hexBytes(s.hex);
         std::vector<uint8_t> got(bytes.begin() + s.at, bytes.begin() + s.at + want.size());
         EXPECT_EQ(got, want) << "at offset " << s.at;
@@ -61,10 +68,13 @@ TEST(SpiStream, WriteSetsBitSevenAndTransactionsAreSeparatedByGaps)
 
 TEST(SpiStream, DecodedCountFollowsBufferLength)
 {
-    struct Case { std::size_t len, count; } cases[] = {
+    struct Case
+    {
+        std::size_t len, count;
+    } cases[] = {
         {0, 0}, {10, 0}, {11, 1}, {56, 2}, {920, 38}, {1456, 61}, {6368, 265},
     };
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         EXPECT_EQ(rfbDecodedCount(c.len), c.count) << "len " << c.len;
 }
 
@@ -104,4 +114,4 @@ TEST(SpiStream, LargestTransmitChunkFillsTheBufferExactly)
     EXPECT_EQ(b->len, 6368u);
 }
 
-}  // namespace
+} // namespace

@@ -28,16 +28,19 @@ constexpr uint8_t kIrqRxDone = 0x40;
 
 constexpr int kTxNever = -2;
 
-uint8_t mode(const Device &d) { return d.regs[kRegOpMode] & 0x07; }
+uint8_t mode(const Device& d)
+{
+    return d.regs[kRegOpMode] & 0x07;
+}
 
-void finishTransmission(Device &d)
+void finishTransmission(Device& d)
 {
     d.txPollsLeft = -1;
     d.regs[kRegIrqFlags] |= kIrqTxDone;
     d.regs[kRegOpMode] = static_cast<uint8_t>((d.regs[kRegOpMode] & ~0x07) | kModeStandby);
 }
 
-void setOpMode(Device &d, uint8_t value)
+void setOpMode(Device& d, uint8_t value)
 {
     uint8_t before = mode(d);
     d.regs[kRegOpMode] = value;
@@ -59,14 +62,14 @@ void setOpMode(Device &d, uint8_t value)
         d.rxWritePtr = d.regs[kRegFifoRxBase];
 }
 
-void writeRegister(Device &d, uint8_t reg, uint8_t value)
+void writeRegister(Device& d, uint8_t reg, uint8_t value)
 {
     d.regWrites.push_back({reg, value});
     switch (reg) {
     case kRegFifo:
         d.fifo[d.regs[kRegFifoAddrPtr]++] = value;
         break;
-    case kRegIrqFlags:  // a flag clears when 1 is written to it
+    case kRegIrqFlags: // a flag clears when 1 is written to it
         d.regs[kRegIrqFlags] &= static_cast<uint8_t>(~value);
         break;
     case kRegOpMode:
@@ -76,7 +79,7 @@ void writeRegister(Device &d, uint8_t reg, uint8_t value)
     case kRegFifoRxCurrent:
     case kRegRxNbBytes:
     case kRegFifoRxByteAddr:
-        break;  // read-only
+        break; // read-only
     default:
         d.regs[reg] = value;
     }
@@ -84,7 +87,7 @@ void writeRegister(Device &d, uint8_t reg, uint8_t value)
 
 // The value shifted out for a read of `reg`. A read of the flags is one
 // status poll of a transmission in progress.
-uint8_t readRegister(Device &d, uint8_t reg)
+uint8_t readRegister(Device& d, uint8_t reg)
 {
     if (reg == kRegFifo)
         return d.fifo[d.regs[kRegFifoAddrPtr]];
@@ -95,7 +98,7 @@ uint8_t readRegister(Device &d, uint8_t reg)
 
 // A packet on the air lands when the radio listens and the last one has
 // been taken (RxDone clear), as in continuous receive.
-void receiveFromAir(Device &d)
+void receiveFromAir(Device& d)
 {
     if (d.airwaves.empty() || mode(d) != kModeRxContinuous || (d.regs[kRegIrqFlags] & kIrqRxDone))
         return;
@@ -110,9 +113,9 @@ void receiveFromAir(Device &d)
     d.regs[kRegIrqFlags] |= kIrqRxDone | kIrqValidHeader | (p.crcError ? kIrqCrcError : 0);
 }
 
-void byteDone(Device &d)
+void byteDone(Device& d)
 {
-    SpiState &s = d.spi;
+    SpiState& s = d.spi;
     if (s.byteIndex == 0) {
         s.writing = (s.shiftIn & 0x80) != 0;
         s.address = s.shiftIn & 0x7F;
@@ -135,9 +138,9 @@ void byteDone(Device &d)
     s.shiftOut = s.writing ? 0 : readRegister(d, s.address);
 }
 
-}  // namespace
+} // namespace
 
-void chipPowerOn(Device &d)
+void chipPowerOn(Device& d)
 {
     std::fill(std::begin(d.regs), std::end(d.regs), uint8_t{0});
     d.regs[kRegOpMode] = 0x09;
@@ -148,9 +151,9 @@ void chipPowerOn(Device &d)
     d.spi = SpiState{};
 }
 
-void chipDriveLines(Device &d, uint8_t lines)
+void chipDriveLines(Device& d, uint8_t lines)
 {
-    SpiState &s = d.spi;
+    SpiState& s = d.spi;
     uint8_t before = s.lines;
     s.lines = lines;
     bool csFell = (before & kLineCs) && !(lines & kLineCs);
@@ -166,7 +169,7 @@ void chipDriveLines(Device &d, uint8_t lines)
         s.bitCount = 0;
         s.byteIndex = 0;
         s.shiftIn = 0;
-        s.shiftOut = 0;  // nothing useful while the address goes in
+        s.shiftOut = 0; // nothing useful while the address goes in
         s.miso = false;
         return;
     }
@@ -186,4 +189,4 @@ void chipDriveLines(Device &d, uint8_t lines)
     }
 }
 
-}  // namespace ftsim
+} // namespace ftsim

@@ -11,9 +11,9 @@ constexpr uint8_t kLineCs = 0x02;
 constexpr uint8_t kLineClk = 0x04;
 constexpr uint8_t kLineMiso = 0x10;
 
-void chipPowerOn(Device &d);
+void chipPowerOn(Device& d);
 
 // Drives the host's output lines; handles chip-select and clock edges.
-void chipDriveLines(Device &d, uint8_t lines);
+void chipDriveLines(Device& d, uint8_t lines);
 
-}  // namespace ftsim
+} // namespace ftsim

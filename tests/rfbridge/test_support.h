@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-inline std::vector<uint8_t> hexBytes(const std::string &text)
+inline std::vector<uint8_t> hexBytes(const std::string& text)
 {
     std::vector<uint8_t> out;
     std::istringstream in(text);
@@ -22,7 +22,7 @@ inline std::vector<uint8_t> hexBytes(const std::string &text)
     return out;
 }
 
-inline std::vector<uint8_t> repeatHex(const std::string &text, int times)
+inline std::vector<uint8_t> repeatHex(const std::string& text, int times)
 {
     std::vector<uint8_t> out;
     auto one = hexBytes(text);
@@ -34,7 +34,8 @@ inline std::vector<uint8_t> repeatHex(const std::string &text, int times)
 // Loads the simulated driver the loader finds (LD_LIBRARY_PATH is set by
 // CTest), keeping it loaded for the whole test so its logs outlive the
 // library's own dlclose().
-class SimDriver {
+class SimDriver
+{
 public:
     SimDriver() { handle_ = dlopen("libftd2xx.so", RTLD_NOW | RTLD_LOCAL); }
     ~SimDriver()
@@ -42,18 +43,18 @@ public:
         if (handle_)
             dlclose(handle_);
     }
-    SimDriver(const SimDriver &) = delete;
-    SimDriver &operator=(const SimDriver &) = delete;
+    SimDriver(const SimDriver&) = delete;
+    SimDriver& operator=(const SimDriver&) = delete;
 
     bool loaded() const { return handle_ != nullptr; }
-    ftsim::Control *control() const
+    ftsim::Control* control() const
     {
         if (!handle_)
             return nullptr;
-        auto get = reinterpret_cast<ftsim::Control *(*)()>(dlsym(handle_, "ftsim_control"));
+        auto get = reinterpret_cast<ftsim::Control* (*)()>(dlsym(handle_, "ftsim_control"));
         return get ? get() : nullptr;
     }
 
 private:
-    void *handle_ = nullptr;
+    void* handle_ = nullptr;
 };
