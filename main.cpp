@@ -1,21 +1,40 @@
-// Start-up only: the configuration first, then the windows, then the event loop.
+// Start-up only: the configuration first, then the splash, the windows and the event loop,
+// and a restart when an upgrade asked for one.
+#include "app/AppWindows.h"
 #include "app/GuiSetup.h"
+#include "app/Helpers.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/TIniCrossConfigOptions.h"
+#include "app/TMainFrm.h"
+#include "app/TfrmStart.h"
 #include <QApplication>
-#include <QWidget>
+#include <QProcess>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    app.setApplicationDisplayName(QStringLiteral("Orvane"));
     CrossConfig().LoadFromFile(TIniCrossConfigOptions::defaultFileName());
     MessageBoxPrompter boxes;
     setPrompter(&boxes);
     installFontSubstitutions();
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Orvane"));
-    window.resize(708, 519);
-    window.show();
-    return app.exec();
+    {
+        TfrmStart splash;
+        splash.show();
+        splash.repaint();
+        WaitWithMessages(TfrmStart::SplashMs);
+    }
+
+    bool restart = false;
+    {
+        AppWindows windows;
+        TMainFrm* mainFrm = windows.mainFrm();
+        mainFrm->show();
+        app.exec();
+        restart = mainFrm->RestartProgram;
+    }
+    if (restart)
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("Restar")});
+    return 0;
 }

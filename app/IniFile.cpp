@@ -234,7 +234,9 @@ QByteArray IniFile::toBytes() const
 bool IniFile::save(const QString& fileName, QString* error) const
 {
     QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so a short write (a full disk, a size limit) is seen here and not lost in a
+    // flush whose result the commit does not check.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = f.errorString();
         return false;

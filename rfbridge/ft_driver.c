@@ -1,58 +1,74 @@
+#if !defined(_WIN32) && !defined(_POSIX_C_SOURCE)
+#define _POSIX_C_SOURCE 200809L /* nanosleep under strict C11 */
+#endif
+
 #include "ft_driver.h"
 
 #include <string.h>
 
 #if defined(_WIN32)
-#  define WIN32_LEAN_AND_MEAN
-#  include <windows.h>
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
 #else
-#  include <dlfcn.h>
-#  include <time.h>
-#  include <errno.h>
+#include <dlfcn.h>
+#include <errno.h>
+#include <time.h>
 #endif
 
 #if defined(_WIN32)
 /* Application folder and System32 only: never the current directory or
  * PATH, so nobody can slip a driver in beside a document. */
-static void *openLibrary(void)
+static void* openLibrary(void)
 {
-    return (void *)LoadLibraryExW(L"Ftd2xx.dll", NULL, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    return (void*)LoadLibraryExW(L"Ftd2xx.dll", NULL, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
 }
-static void *findSymbol(void *lib, const char *name)
+static void* findSymbol(void* lib, const char* name)
 {
     FARPROC p = GetProcAddress((HMODULE)lib, name);
-    void *out;
+    void* out;
     memcpy(&out, &p, sizeof out);
     return out;
 }
-static void closeLibrary(void *lib) { FreeLibrary((HMODULE)lib); }
+static void closeLibrary(void* lib)
+{
+    FreeLibrary((HMODULE)lib);
+}
 #else
-#  if defined(__APPLE__)
-#    define FT_LIBRARY_NAME "libftd2xx.dylib"
-#  else
-#    define FT_LIBRARY_NAME "libftd2xx.so"
-#  endif
-static void *openLibrary(void) { return dlopen(FT_LIBRARY_NAME, RTLD_NOW | RTLD_LOCAL); }
-static void *findSymbol(void *lib, const char *name) { return dlsym(lib, name); }
-static void closeLibrary(void *lib) { dlclose(lib); }
+#if defined(__APPLE__)
+#define FT_LIBRARY_NAME "libftd2xx.dylib"
+#else
+#define FT_LIBRARY_NAME "libftd2xx.so"
+#endif
+static void* openLibrary(void)
+{
+    return dlopen(FT_LIBRARY_NAME, RTLD_NOW | RTLD_LOCAL);
+}
+static void* findSymbol(void* lib, const char* name)
+{
+    return dlsym(lib, name);
+}
+static void closeLibrary(void* lib)
+{
+    dlclose(lib);
+}
 #endif
 
 /* Function pointers are filled through memcpy: ISO C has no cast from
  * void* to a function pointer, and the platforms we target make them the
  * same size. */
-#define BIND(field, name)                                  \
-    do {                                                   \
-        void *sym = findSymbol(lib, name);                 \
-        if (!sym)                                          \
-            complete = 0;                                  \
-        memcpy(&d.field, &sym, sizeof d.field);            \
+#define BIND(field, name)                                                                          \
+    do {                                                                                           \
+        void* sym = findSymbol(lib, name);                                                         \
+        if (!sym)                                                                                  \
+            complete = 0;                                                                          \
+        memcpy(&d.field, &sym, sizeof d.field);                                                    \
     } while (0)
 
-int ftDriverLoad(FtDriver *driver)
+int ftDriverLoad(FtDriver* driver)
 {
     FtDriver d;
     int complete = 1;
-    void *lib;
+    void* lib;
 
     memset(driver, 0, sizeof *driver);
     lib = openLibrary();
@@ -82,7 +98,7 @@ int ftDriverLoad(FtDriver *driver)
     return 1;
 }
 
-void ftDriverUnload(FtDriver *driver)
+void ftDriverUnload(FtDriver* driver)
 {
     if (driver->library)
         closeLibrary(driver->library);

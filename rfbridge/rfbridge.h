@@ -14,19 +14,19 @@
 #include <stdint.h>
 
 #if defined(_WIN32)
-#  define RFBRIDGE_CALL __stdcall /* no effect on x64 */
-#  if defined(RFBRIDGE_BUILDING)
-#    define RFBRIDGE_API __declspec(dllexport)
-#  else
-#    define RFBRIDGE_API __declspec(dllimport)
-#  endif
+#define RFBRIDGE_CALL __stdcall /* no effect on x64 */
+#if defined(RFBRIDGE_BUILDING)
+#define RFBRIDGE_API __declspec(dllexport)
 #else
-#  define RFBRIDGE_CALL
-#  if defined(RFBRIDGE_BUILDING)
-#    define RFBRIDGE_API __attribute__((visibility("default")))
-#  else
-#    define RFBRIDGE_API
-#  endif
+#define RFBRIDGE_API __declspec(dllimport)
+#endif
+#else
+#define RFBRIDGE_CALL
+#if defined(RFBRIDGE_BUILDING)
+#define RFBRIDGE_API __attribute__((visibility("default")))
+#else
+#define RFBRIDGE_API
+#endif
 #endif
 
 #ifdef __cplusplus
@@ -48,12 +48,12 @@ RFBRIDGE_API uint8_t RFBRIDGE_CALL Wireless_Close(void);
 /* Transmits `length` bytes as radio packets of at most 250 bytes each,
  * then returns the radio to continuous receive. 0 = sent. `data` may be
  * null only when `length` is 0. */
-RFBRIDGE_API uint8_t RFBRIDGE_CALL Wireless_Send(const uint8_t *data, uint16_t length);
+RFBRIDGE_API uint8_t RFBRIDGE_CALL Wireless_Send(const uint8_t* data, uint16_t length);
 
 /* Polls for one received packet. `data` must hold 255 bytes. `*length` is
  * set to the packet's size, 0 when none was waiting or it failed its CRC.
  * 0 = no error. */
-RFBRIDGE_API uint8_t RFBRIDGE_CALL Wireless_Receive(uint8_t *data, uint16_t *length);
+RFBRIDGE_API uint8_t RFBRIDGE_CALL Wireless_Receive(uint8_t* data, uint16_t* length);
 
 #ifdef __cplusplus
 }

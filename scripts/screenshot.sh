@@ -10,7 +10,7 @@ shown=0
 for _ in $(seq 1 120); do
   sleep 0.5
   kill -0 "$pid" 2>/dev/null || break
-  if xwininfo -root -tree 2>/dev/null | grep -q '"Orvane'; then
+  if xwininfo -root -tree 2>/dev/null | grep -E -q ' 708x[0-9]+\+'; then
     shown=1
     break
   fi

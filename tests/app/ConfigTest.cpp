@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 const char* kDefaultFile = "[Nor_Brightness]\r\nValue=3\r\n"
@@ -156,6 +158,32 @@ TEST(Config, FailedSaveKeepsOldFileAndValues)
     EXPECT_TRUE(r.error.contains(name));
     EXPECT_EQ(readAll(name), before);
     EXPECT_EQ(o.Nor_BrightnessValue, 4);
+}
+
+TEST(Config, FailedWriteMidwayKeepsOldFileAndValues)
+{
+    // A file-size limit makes the write itself fail half way, root or not.
+    QTemporaryDir dir;
+    const QString name = dir.filePath("CrossConfig.ini");
+    writeAll(name, "[Nor_Brightness]\nValue=2\n");
+    const QByteArray before = readAll(name);
+    TIniCrossConfigOptions o;
+    o.LoadFromFile(name);
+    o.Nor_BrightnessValue = 5;
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 200;
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const ConfigSaveResult r = o.SaveToFile(name);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(name));
+    EXPECT_EQ(readAll(name), before);
+    EXPECT_EQ(o.Nor_BrightnessValue, 5);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"CrossConfig.ini"}); // no temporary left
 }
 
 TEST(Config, FailedSaveOnUnwritableTarget)

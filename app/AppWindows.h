@@ -1,0 +1,27 @@
+#pragma once
+// Every window of the program, created once, in start-up order, and wired together.
+#include <QString>
+#include <memory>
+
+class TMainFrm;
+class TfrmAboutWnd;
+class TfrmLanguageWnd;
+
+class AppWindows
+{
+public:
+    AppWindows();
+    ~AppWindows();
+
+    TMainFrm* mainFrm() const { return main_.get(); }
+    TfrmAboutWnd* aboutWnd() const { return about_.get(); }
+    TfrmLanguageWnd* languageWnd() const { return language_.get(); }
+
+    // Applies the language to every window, in the order the language files expect.
+    void SetLanguage(const QString& language);
+
+private:
+    std::unique_ptr<TMainFrm> main_;
+    std::unique_ptr<TfrmAboutWnd> about_;
+    std::unique_ptr<TfrmLanguageWnd> language_;
+};

@@ -1,0 +1,484 @@
+#include "app/TMainFrm.h"
+#include "app/AppPaths.h"
+#include "app/BuiltInLanguage.h"
+#include "app/ControlKind.h"
+#include "app/Globals.h"
+#include "app/Prompter.h"
+#include "app/TIniCrossConfigOptions.h"
+#include "editors/AnimationCatalogue.h"
+#include <QAction>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+QFont comicFont()
+{
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(9);
+    return f;
+}
+
+QString blackOnWhite() { return QStringLiteral("color: black; background-color: white;"); }
+
+QFrame* areaPanel(QWidget* parent, const char* name, int x, int width)
+{
+    auto* area = new QFrame(parent);
+    area->setObjectName(QLatin1String(name));
+    area->setGeometry(x, 0, width, 511);
+    area->setAutoFillBackground(true);
+    QPalette p = area->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    area->setPalette(p);
+    return area;
+}
+
+QLabel* headerPanel(QWidget* parent, const char* name, const QString& caption, int width)
+{
+    auto* header = named(new QLabel(caption, parent), name, ControlKind::Panel);
+    header->setGeometry(0, 0, width, 27);
+    header->setAlignment(Qt::AlignCenter);
+    header->setFont(comicFont());
+    header->setStyleSheet(blackOnWhite() + QStringLiteral("border: 1px solid #c0c0c0;"));
+    return header;
+}
+
+QPushButton* areaButton(QWidget* parent, const char* name, const QString& caption, QRect geometry, ControlKind kind)
+{
+    auto* b = named(new QPushButton(caption, parent), name, kind);
+    b->setGeometry(geometry);
+    b->setFont(comicFont());
+    b->setStyleSheet(QStringLiteral("QPushButton { color: black; background-color: white; border: 1px solid #a0a0a0; }"
+                                    "QPushButton:disabled { color: #a0a0a0; }"));
+    return b;
+}
+} // namespace
+
+TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(windowName());
+    setWindowTitle(QStringLiteral("Orvane"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QFont base(QStringLiteral("Tahoma"));
+    base.setPixelSize(11);
+    setFont(base);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(ClientWidth, ClientHeight);
+    client->setAutoFillBackground(true);
+    QPalette p = client->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    client->setPalette(p);
+    setCentralWidget(client);
+
+    buildAreaA(client);
+    buildAreaB(client);
+    buildAreaC(client);
+    buildMenus();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, &TMainFrm::Timer1Timer);
+    AnimTimer = new QTimer(this);
+    AnimTimer->setObjectName(QStringLiteral("AnimTimer"));
+
+    openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+
+    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+    FormCreate();
+}
+
+TMainFrm::~TMainFrm() { FormDestroy(); }
+
+void TMainFrm::buildAreaA(QWidget* client)
+{
+    Area_A = areaPanel(client, "Area_A", 0, 218);
+    btn1 = areaButton(Area_A, "btn1", QStringLiteral("CREATE A NEW PROGRAM"), {2, 2, 214, 48}, ControlKind::Button);
+    btn2 = areaButton(Area_A, "btn2", QStringLiteral("OPEN AN EXISTING PROGRAM"), {2, 52, 214, 48}, ControlKind::Button);
+    btn3 = areaButton(Area_A, "btn3", QStringLiteral("actFAQ"), {2, 102, 214, 48}, ControlKind::Button);
+    btn3->setVisible(false);
+    connect(btn3, &QPushButton::clicked, this, &TMainFrm::actFAQ);
+
+    // The cross sits at (61, 181), 96 x 96; four panels in the area's colour hide the corner
+    // blocks of that square so that only the cross shape shows.
+    crossSlot = new QFrame(Area_A);
+    crossSlot->setObjectName(QStringLiteral("crossSlot"));
+    crossSlot->setGeometry(61, 181, 96, 96);
+    const QPoint corners[4] = {{61, 181}, {125, 181}, {61, 245}, {125, 245}};
+    for (int i = 0; i < 4; ++i) {
+        auto* mask = new QFrame(Area_A);
+        mask->setObjectName(QStringLiteral("pnlCorner%1").arg(i + 1));
+        mask->setGeometry(corners[i].x(), corners[i].y(), 32, 32);
+        mask->setAutoFillBackground(true);
+        mask->setPalette(Area_A->palette());
+        cornerMasks[i] = mask;
+    }
+
+    imgLogo = new QLabel(Area_A);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(20, 392, 177, 48);
+    imgLogo->setPixmap(QPixmap(AppPaths::path(QStringLiteral("pictures/logo.png"))));
+    imgLogo->setScaledContents(true);
+}
+
+void TMainFrm::buildAreaB(QWidget* client)
+{
+    Area_B = areaPanel(client, "Area_B", 218, 269);
+    Area_B->setEnabled(false);
+    pnl13 = headerPanel(Area_B, "pnl13", QStringLiteral("SELECT A FUNCTION"), 269);
+
+    pnl1 = named(new QFrame(Area_B), "pnl1", ControlKind::None);
+    pnl1->setGeometry(0, 27, 269, 62);
+    const char* names[7] = {nullptr, "btnfunc1", "btnfunc2", "btnfunc3", "btnfunc4", "btnfunc5", "btnfunc6"};
+    const char* captions[7] = {nullptr, "ANIMATION", "TIME", "DATA", "TEMP.", "TEXT1", "TEXT2"};
+    for (int i = 1; i <= 6; ++i) {
+        const int row = (i - 1) / 3, col = (i - 1) % 3;
+        btnfunc[i] = areaButton(pnl1, names[i], QLatin1String(captions[i]), {6 + col * 87, 5 + row * 29, 81, 25},
+                                ControlKind::Button);
+        btnfunc[i]->setEnabled(false);
+    }
+
+    pnl2 = named(new QFrame(Area_B), "pnl2", ControlKind::None);
+    pnl2->setGeometry(2, 90, 265, 421);
+    lbl4 = named(new QLabel(pnl2), "lbl4", ControlKind::None);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(27);
+    lbl4->setFont(arial);
+    lbl4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lbl4->setWordWrap(true);
+    lbl4->setGeometry(0, 50, 265, 80);
+    lbl4->setStyleSheet(QStringLiteral("color: #7fbf7f;")); // green, drawn disabled
+
+    ComboBox1 = named(new QComboBox(Area_B), "ComboBox1", ControlKind::None);
+    ComboBox1->setVisible(false);
+}
+
+void TMainFrm::buildAreaC(QWidget* client)
+{
+    Area_C = areaPanel(client, "Area_C", 487, 218);
+    Area_C->setEnabled(false);
+    pnl3 = headerPanel(Area_C, "pnl3", QStringLiteral("MY PROGRAM"), 218);
+
+    chklst1 = named(new QListWidget(Area_C), "chklst1", ControlKind::None);
+    chklst1->setGeometry(4, 31, 176, 363);
+    chklst1->setStyleSheet(QStringLiteral("QListWidget::item { height: 13px; }"));
+    connect(chklst1, &QListWidget::itemClicked, this, &TMainFrm::chklst1Click);
+    connect(chklst1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        // A check mark changed by mouse or keyboard reaches the entry at once.
+        if (syncingList_)
+            return;
+        const int row = chklst1->row(item);
+        if (row >= 0 && row < list_.count())
+            list_.setChecked(row, item->checkState() == Qt::Checked);
+    });
+
+    const char* icons[5] = {nullptr, "delete", "up", "down", "clear"};
+    for (int i = 1; i <= 4; ++i) {
+        auto* b = named(new QToolButton(Area_C), QStringLiteral("btnlist%1").arg(i).toLatin1().constData(),
+                        ControlKind::ToolButton);
+        b->setGeometry(186, 31 + (i - 1) * 30, 24, 24);
+        b->setIcon(QIcon(AppPaths::path(QStringLiteral("pictures/list_%1.png").arg(QLatin1String(icons[i])))));
+        b->setIconSize(QSize(20, 20));
+        b->setAutoRaise(true);
+        b->setEnabled(false);
+        btnlist[i] = b;
+    }
+    connect(btnlist[1], &QToolButton::clicked, this, &TMainFrm::btnlist1Click);
+    connect(btnlist[2], &QToolButton::clicked, this, &TMainFrm::btnlist2Click);
+    connect(btnlist[3], &QToolButton::clicked, this, &TMainFrm::btnlist3Click);
+    connect(btnlist[4], &QToolButton::clicked, this, &TMainFrm::btnlist4Click);
+
+    btnlist5 = areaButton(Area_C, "btnlist5", QStringLiteral("PREVIEW MY PROGRAM"), {4, 405, 210, 48}, ControlKind::Button);
+    btnlist6 = areaButton(Area_C, "btnlist6", QStringLiteral("COMPLETE MY PROGRAM"), {4, 458, 210, 48}, ControlKind::Button);
+    btnlist5->setEnabled(false);
+    btnlist6->setEnabled(false);
+}
+
+void TMainFrm::buildMenus()
+{
+    Tools1 = named(menuBar()->addMenu(QStringLiteral("Tools")), "Tools1", ControlKind::MenuItem);
+    struct Item { QAction** slot; const char* name; const char* caption; bool visible; };
+    const Item items[] = {
+        {&actRegisteration1, "actRegisteration1", "actRegisteration", true},
+        {&actBrightness1, "actBrightness1", "actBrightness", true},
+        {&actContour1, "actContour1", "actContour", false},
+        {&actworkingHour1, "actworkingHour1", "actworkingHour", false},
+        {&actSetTime1, "actSetTime1", "actSetTime", false},
+        {&actPort1, "actPort1", "actPort", false},
+        {&actFAQ1, "actFAQ1", "actFAQ", false},
+        {&actUpgrade1, "actUpgrade1", "UPGRADE", true},
+        {&actContact1, "actContact1", "actContact", true},
+        {&actExit1, "actExit1", "actExit", true},
+    };
+    for (const Item& it : items) {
+        QAction* a = named(Tools1->addAction(QLatin1String(it.caption)), it.name, ControlKind::MenuItem);
+        a->setVisible(it.visible);
+        *it.slot = a;
+    }
+    connect(actFAQ1, &QAction::triggered, this, &TMainFrm::actFAQ);
+    connect(actContact1, &QAction::triggered, this, &TMainFrm::actContact);
+    connect(actExit1, &QAction::triggered, this, &TMainFrm::actExit);
+
+    Language1 = named(menuBar()->addAction(QStringLiteral("Language")), "Language1", ControlKind::MenuItem);
+    connect(Language1, &QAction::triggered, this, [this] {
+        if (showLanguageWnd)
+            showLanguageWnd();
+    });
+}
+
+void TMainFrm::FormCreate()
+{
+    FCurrentfrmClassName.clear();
+    FCurrentfrm = nullptr;
+    CompletingProgram = false;
+}
+
+void TMainFrm::FormDestroy()
+{
+    FCurrentfrmClassName.clear();
+    FCurrentfrm = nullptr;
+    AnimationNumbers.clear();
+    AnimationParams.clear();
+}
+
+void TMainFrm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Qt sends show events again when the window is restored; the start-up steps run once.
+    if (!shownOnce_ && !event->spontaneous()) {
+        shownOnce_ = true;
+        FormShow();
+    }
+}
+
+void TMainFrm::FormShow()
+{
+    RestartProgram = false;
+    lbl4->setText(CrossConfig().SysCaption);
+    if (setLanguageHook)
+        setLanguageHook(CrossConfig().LanguageValue);
+    else
+        setWindowTitle(CrossConfig().SysCaption);
+
+    const QString registerDir = AppPaths::path(QStringLiteral("Register"));
+    if (!QDir().mkpath(registerDir) || !QFileInfo(registerDir).isDir()) {
+        prompter().message(QStringLiteral("Cannot Create ") + QDir::toNativeSeparators(registerDir), {}, PromptIcon::Error);
+        return;
+    }
+    Timer1->start();
+    loadAnimationCatalogue();
+}
+
+void TMainFrm::loadAnimationCatalogue()
+{
+    QString error;
+    const auto lines = AnimationCatalogue::readLines(AnimationCatalogue::catalogueFile(CrossConfig().LanguageValue), &error);
+    if (!lines) {
+        prompter().message(error, {}, PromptIcon::Error);
+        return;
+    }
+    ComboBox1->clear();
+    ComboBox1->addItems(*lines);
+    AnimationCatalogue::Tables t = AnimationCatalogue::buildTables(*lines);
+    AnimationNumbers = std::move(t.numbers);
+    AnimationParams = std::move(t.params);
+    RandomAnimationIDs = std::move(t.randomIds);
+    if (!t.error.isEmpty())
+        prompter().message(t.error, {}, PromptIcon::Error);
+}
+
+void TMainFrm::Timer1Timer()
+{
+    Timer1->stop();
+    if (CrossConfig().MasterCrossValue.size() < 10) {
+        emit registerWindowRequested();
+        if (showRegisterWndModeless)
+            showRegisterWndModeless();
+    }
+}
+
+void TMainFrm::actFAQ()
+{
+    const QString doc = faqDocument(CrossConfig().LanguageValue);
+    if (doc.isEmpty())
+        return;
+    const QString file = AppPaths::path(doc);
+    if (QFileInfo::exists(file) && openUrl)
+        openUrl(QUrl::fromLocalFile(file));
+}
+
+void TMainFrm::actExit() { close(); }
+
+void TMainFrm::actContact()
+{
+    if (showAboutWnd)
+        showAboutWnd();
+}
+
+// --- the program list -------------------------------------------------------------------
+
+void TMainFrm::enableProgramArea()
+{
+    if (Area_C->isEnabled())
+        return;
+    Area_C->setEnabled(true);
+    for (int i = 1; i <= 4; ++i)
+        btnlist[i]->setEnabled(true);
+    btnlist5->setEnabled(true);
+    btnlist6->setEnabled(true);
+}
+
+void TMainFrm::refreshListView()
+{
+    syncingList_ = true;
+    chklst1->clear();
+    for (int i = 0; i < list_.count(); ++i) {
+        auto* item = new QListWidgetItem(list_.caption(i), chklst1);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(list_.checked(i) ? Qt::Checked : Qt::Unchecked);
+    }
+    chklst1->setCurrentRow(list_.selected());
+    syncingList_ = false;
+}
+
+bool TMainFrm::AddToList(const TDataClass& MyProgram)
+{
+    if (!list_.AddToList(MyProgram))
+        return false;
+    refreshListView();
+    enableProgramArea();
+    return true;
+}
+
+void TMainFrm::OpenData_AddToList(PCrossProgramData MyDataInit)
+{
+    if (!MyDataInit)
+        return;
+    list_.OpenData_AddToList(*MyDataInit);
+    refreshListView();
+    enableProgramArea();
+}
+
+void TMainFrm::FreshList(const TDataClass& MyProgram) { list_.FreshList(MyProgram); }
+
+void TMainFrm::ClearProgramList()
+{
+    list_.ClearProgramList();
+    refreshListView();
+    Area_C->setEnabled(false);
+}
+
+void TMainFrm::ChgBtnColr(int flag)
+{
+    for (int i = 1; i <= 6; ++i) {
+        QPalette p = btnfunc[i]->palette();
+        const QString color = i == flag ? QStringLiteral("#008000") : QStringLiteral("black");
+        btnfunc[i]->setStyleSheet(QStringLiteral("QPushButton { color: %1; background-color: white; border: 1px solid #a0a0a0; }"
+                                                 "QPushButton:disabled { color: #a0a0a0; }")
+                                      .arg(color));
+        btnfunc[i]->setProperty("current", i == flag);
+    }
+}
+
+void TMainFrm::ShowEditorFrame(TEditorFrame* frame, const QString& className)
+{
+    if (FCurrentfrm) {
+        AnimTimer->stop();
+        delete FCurrentfrm;
+        FCurrentfrm = nullptr;
+    }
+    FCurrentfrmClassName.clear();
+    if (!frame)
+        return;
+    frame->setParent(pnl2);
+    frame->move((pnl2->width() - frame->width()) / 2, (pnl2->height() - frame->height()) / 2);
+    frame->show();
+    FCurrentfrm = frame;
+    FCurrentfrmClassName = className;
+}
+
+void TMainFrm::InitProgram(const TDataClass& entry)
+{
+    if (FCurrentfrm)
+        FCurrentfrm->init(entry);
+}
+
+void TMainFrm::chklst1Click()
+{
+    const int row = chklst1->currentRow();
+    if (row < 0 || row >= list_.count())
+        return;
+    list_.select(row);
+    list_.setChecked(row, chklst1->item(row)->checkState() == Qt::Checked);
+    const TCrossProgramData& r = list_.record(row);
+    static const int buttonOf[] = {1, 2, 4, 3, 5, 0, 0}; // by TProgram
+    if (r.ProgramStyle == TText2 || r.ProgramStyle == TNone || !createEditorFrame)
+        return;
+    ChgBtnColr(buttonOf[r.ProgramStyle]);
+    TEditorFrame* frame = createEditorFrame(r.ProgramStyle);
+    if (!frame)
+        return;
+    ShowEditorFrame(frame, QString::fromLatin1(frame->metaObject()->className()));
+    InitProgram(TDataClass(r));
+    frame->Editting = true;
+    frame->ReEditting = true;
+    if (QPushButton* ok = frame->okButton())
+        ok->setEnabled(false);
+    if (r.ProgramStyle == TAnimation)
+        chklst1->setFocus();
+}
+
+namespace {
+// The editor frame bound to the entry that was just deleted must not write into another one.
+void closeFrameOf(TMainFrm* w)
+{
+    if (w->FCurrentfrm && w->FCurrentfrm->ReEditting)
+        w->ShowEditorFrame(nullptr, {});
+}
+} // namespace
+
+void TMainFrm::btnlist1Click()
+{
+    if (list_.isEmpty())
+        return;
+    if (list_.deleteSelected()) {
+        closeFrameOf(this);
+        refreshListView();
+    }
+}
+
+void TMainFrm::btnlist2Click()
+{
+    if (!list_.isEmpty() && list_.moveUp())
+        refreshListView();
+}
+
+void TMainFrm::btnlist3Click()
+{
+    if (!list_.isEmpty() && list_.moveDown())
+        refreshListView();
+}
+
+void TMainFrm::btnlist4Click()
+{
+    if (list_.isEmpty())
+        return;
+    if (prompter().question(MessageTexts::text(QStringLiteral("DeleteALL")), MessageTexts::text(QStringLiteral("SystemMSG")), false))
+        ClearProgramList();
+}

@@ -1,0 +1,128 @@
+#pragma once
+// The main window: three areas side by side (start and cross, functions and editor frame,
+// the program list), the Tools and Language menus.
+#include "app/EditorFrame.h"
+#include "app/ProgramList.h"
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+class TMainFrm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TMainFrm(QWidget* parent = nullptr);
+    ~TMainFrm() override;
+
+    static constexpr int ClientWidth = 708;
+    static constexpr int ClientHeight = 519;
+
+    // Areas and their controls, named as the language files know them.
+    QFrame* Area_A = nullptr;
+    QFrame* Area_B = nullptr;
+    QFrame* Area_C = nullptr;
+    QPushButton* btn1 = nullptr;
+    QPushButton* btn2 = nullptr;
+    QPushButton* btn3 = nullptr;
+    QFrame* crossSlot = nullptr; // where the simulated cross sits, under the corner masks
+    QFrame* cornerMasks[4] = {};
+    QLabel* imgLogo = nullptr;
+    QLabel* pnl13 = nullptr;
+    QFrame* pnl1 = nullptr;
+    QPushButton* btnfunc[7] = {}; // btnfunc[1] … btnfunc[6]
+    QFrame* pnl2 = nullptr;
+    QLabel* lbl4 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLabel* pnl3 = nullptr;
+    QListWidget* chklst1 = nullptr;
+    QToolButton* btnlist[5] = {}; // btnlist[1] … btnlist[4]
+    QPushButton* btnlist5 = nullptr;
+    QPushButton* btnlist6 = nullptr;
+
+    QMenu* Tools1 = nullptr;
+    QAction* actRegisteration1 = nullptr;
+    QAction* actBrightness1 = nullptr;
+    QAction* actContour1 = nullptr;
+    QAction* actworkingHour1 = nullptr;
+    QAction* actSetTime1 = nullptr;
+    QAction* actPort1 = nullptr;
+    QAction* actFAQ1 = nullptr;
+    QAction* actUpgrade1 = nullptr;
+    QAction* actContact1 = nullptr;
+    QAction* actExit1 = nullptr;
+    QAction* Language1 = nullptr;
+
+    QTimer* Timer1 = nullptr;
+    QTimer* AnimTimer = nullptr;
+
+    bool RestartProgram = false;
+    QString FCurrentfrmClassName;
+    TEditorFrame* FCurrentfrm = nullptr;
+
+    // The user's program.
+    ProgramList& programList() { return list_; }
+    bool AddToList(const TDataClass& MyProgram);
+    void OpenData_AddToList(PCrossProgramData MyDataInit);
+    void FreshList(const TDataClass& MyProgram);
+    void ClearProgramList();
+    void ChgBtnColr(int flag);
+    // Shows a new editor frame in pnl2, centred; the frame shown before is destroyed.
+    void ShowEditorFrame(TEditorFrame* frame, const QString& className);
+    void InitProgram(const TDataClass& entry);
+    // Mirrors the program list into chklst1.
+    void refreshListView();
+
+    // The window name the language files use.
+    static QString windowName() { return QStringLiteral("MainFrm"); }
+
+    // Hooks for windows that later parts bring; unset hooks do nothing.
+    std::function<void()> showRegisterWndModeless;
+    std::function<void()> showLanguageWnd;
+    std::function<void()> showAboutWnd;
+    std::function<TEditorFrame*(TProgram kind)> createEditorFrame;
+    std::function<void(const QString& languageValue)> setLanguageHook;
+    // Opens a document or link; tests replace it.
+    std::function<bool(const QUrl&)> openUrl;
+
+public slots:
+    void actFAQ();
+    void actExit();
+    void actContact();
+    void chklst1Click();
+    void btnlist1Click();
+    void btnlist2Click();
+    void btnlist3Click();
+    void btnlist4Click();
+
+signals:
+    // Timer1 decided that the enrolment window is due.
+    void registerWindowRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void Timer1Timer();
+    void buildAreaA(QWidget* client);
+    void buildAreaB(QWidget* client);
+    void buildAreaC(QWidget* client);
+    void buildMenus();
+    void loadAnimationCatalogue();
+    void enableProgramArea();
+
+    ProgramList list_;
+    bool shownOnce_ = false;
+    bool syncingList_ = false;
+};

@@ -1,0 +1,70 @@
+#include "app/TfrmLanguageWnd.h"
+#include "app/ControlKind.h"
+#include "app/Language.h"
+#include "app/Prompter.h"
+#include "app/TIniCrossConfigOptions.h"
+#include <QComboBox>
+#include <QPushButton>
+
+TfrmLanguageWnd::TfrmLanguageWnd(QWidget* mainWindow) : QWidget(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(windowName());
+    setWindowTitle(QStringLiteral("Language"));
+    setFixedSize(169, 128);
+    languagecombobox = named(new QComboBox(this), "languagecombobox", ControlKind::None);
+    languagecombobox->setGeometry(20, 24, 129, 24);
+    languagecombobox->setEditable(false);
+    Button1 = named(new QPushButton(QStringLiteral("OK"), this), "Button1", ControlKind::Button);
+    Button1->setGeometry(47, 74, 75, 25);
+    connect(Button1, &QPushButton::clicked, this, &TfrmLanguageWnd::Button1Click);
+    connect(languagecombobox, &QComboBox::currentIndexChanged, this,
+            [this](int index) { Button1->setEnabled(index >= 0); });
+}
+
+void TfrmLanguageWnd::showCentredOn(QWidget* w)
+{
+    if (w)
+        move(w->geometry().center() - QPoint(width() / 2, height() / 2));
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmLanguageWnd::fillLanguages()
+{
+    languagecombobox->clear();
+    const QStringList names = availableLanguages();
+    languagecombobox->addItems(names);
+    // The current language first, so that OK alone never switches languages; FRANCAIS when
+    // the current one is not installed.
+    int index = -1;
+    for (const QString& wanted : {CrossConfig().LanguageValue, QStringLiteral("FRANCAIS")}) {
+        for (int i = 0; i < names.size() && index < 0; ++i)
+            if (names[i].compare(wanted, Qt::CaseInsensitive) == 0)
+                index = i;
+        if (index >= 0)
+            break;
+    }
+    languagecombobox->setCurrentIndex(index);
+    Button1->setEnabled(index >= 0);
+}
+
+void TfrmLanguageWnd::showEvent(QShowEvent* e)
+{
+    fillLanguages();
+    QWidget::showEvent(e);
+}
+
+void TfrmLanguageWnd::Button1Click()
+{
+    const QString chosen = languagecombobox->currentText();
+    if (languagecombobox->currentIndex() < 0 || chosen.isEmpty())
+        return;
+    CrossConfig().LanguageValue = chosen;
+    const ConfigSaveResult saved = CrossConfig().SaveToFile(TIniCrossConfigOptions::defaultFileName());
+    if (!saved.ok)
+        prompter().message(saved.error, {}, PromptIcon::Error);
+    if (applyLanguage)
+        applyLanguage(chosen);
+    close();
+}

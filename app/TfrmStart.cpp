@@ -1,0 +1,16 @@
+#include "app/TfrmStart.h"
+#include "app/AppPaths.h"
+#include <QGuiApplication>
+#include <QMovie>
+#include <QScreen>
+
+TfrmStart::TfrmStart(QWidget* parent) : QLabel(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmStart"));
+    setFixedSize(618, 206);
+    movie_ = new QMovie(AppPaths::path(QStringLiteral("pictures/splash.gif")), QByteArray(), this);
+    setMovie(movie_);
+    movie_->start();
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}

@@ -1,0 +1,3 @@
+list(APPEND ORVANE_CORE_SOURCES
+  editors/AnimationCatalogue.cpp
+)

@@ -1,0 +1,185 @@
+#include "app/AppWindows.h"
+#include "app/Globals.h"
+#include "app/TMainFrm.h"
+#include "app/TfrmAboutWnd.h"
+#include "support/TestAppDir.h"
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+QRect geometryOf(QWidget* w, const char* name)
+{
+    auto* c = w->findChild<QWidget*>(QLatin1String(name));
+    return c ? c->geometry() : QRect();
+}
+} // namespace
+
+TEST(MainWindow, LayoutNamesAndInitialStates)
+{
+    TestAppDir app;
+    TMainFrm w;
+    EXPECT_EQ(w.centralWidget()->size(), QSize(708, 519));
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(geometryOf(&w, "Area_A"), QRect(0, 0, 218, 511));
+    EXPECT_EQ(geometryOf(&w, "Area_B"), QRect(218, 0, 269, 511));
+    EXPECT_EQ(geometryOf(&w, "Area_C"), QRect(487, 0, 218, 511));
+    EXPECT_EQ(geometryOf(&w, "btn1").size(), QSize(214, 48));
+    EXPECT_EQ(geometryOf(&w, "pnl2").size(), QSize(265, 421));
+    EXPECT_EQ(geometryOf(&w, "chklst1").size(), QSize(176, 363));
+    EXPECT_EQ(geometryOf(&w, "btnlist5").size(), QSize(210, 48));
+    EXPECT_EQ(geometryOf(&w, "imgLogo"), QRect(20, 392, 177, 48));
+    EXPECT_EQ(geometryOf(&w, "crossSlot"), QRect(61, 181, 96, 96));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w.cornerMasks[i]->size(), QSize(32, 32));
+
+    EXPECT_TRUE(w.Area_A->isEnabled());
+    EXPECT_FALSE(w.Area_B->isEnabled());
+    EXPECT_FALSE(w.Area_C->isEnabled());
+    for (int i = 1; i <= 6; ++i) {
+        auto* b = w.findChild<QPushButton*>(QStringLiteral("btnfunc%1").arg(i));
+        ASSERT_TRUE(b);
+        EXPECT_FALSE(b->isEnabled());
+        EXPECT_EQ(b->size(), QSize(81, 25));
+    }
+    for (int i = 1; i <= 4; ++i) {
+        auto* b = w.findChild<QToolButton*>(QStringLiteral("btnlist%1").arg(i));
+        ASSERT_TRUE(b);
+        EXPECT_FALSE(b->isEnabled());
+        EXPECT_EQ(b->size(), QSize(24, 24));
+    }
+    EXPECT_FALSE(w.btnlist5->isEnabled());
+    EXPECT_FALSE(w.btnlist6->isEnabled());
+    EXPECT_TRUE(w.btn3->isHidden());
+    EXPECT_TRUE(w.ComboBox1->isHidden());
+    EXPECT_EQ(w.btn1->text(), "CREATE A NEW PROGRAM");
+    EXPECT_EQ(w.btnfunc[3]->text(), "DATA");
+}
+
+TEST(MainWindow, ToolsMenuOrderAndVisibility)
+{
+    TestAppDir app;
+    TMainFrm w;
+    auto* tools = w.findChild<QMenu*>(QStringLiteral("Tools1"));
+    ASSERT_TRUE(tools);
+    QStringList names;
+    QList<bool> visible;
+    for (QAction* a : tools->actions()) {
+        names << a->objectName();
+        visible << a->isVisible();
+    }
+    EXPECT_EQ(names, (QStringList{"actRegisteration1", "actBrightness1", "actContour1", "actworkingHour1", "actSetTime1",
+                                  "actPort1", "actFAQ1", "actUpgrade1", "actContact1", "actExit1"}));
+    EXPECT_EQ(visible, (QList<bool>{true, true, false, false, false, false, false, true, true, true}));
+    EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("Language1")));
+}
+
+TEST(MainWindow, FaqDocumentByLanguage)
+{
+    TestAppDir app;
+    app.write("FAQ/FAQ_en.pdf", "%PDF");
+    app.write("FAQ/FAQ_fr.pdf", "%PDF");
+    TMainFrm w;
+    QList<QUrl> opened;
+    w.openUrl = [&](const QUrl& u) { opened << u; return true; };
+    const struct { const char* language; const char* document; } cases[] = {
+        {"English", "FAQ/FAQ_en.pdf"}, {"francais", "FAQ/FAQ_fr.pdf"}, {"Deutsch", nullptr}, {"ITALIANO", nullptr} /* missing */};
+    for (const auto& c : cases) {
+        opened.clear();
+        app.config.LanguageValue = c.language;
+        w.actFAQ();
+        if (c.document) {
+            ASSERT_EQ(opened.size(), 1) << c.language;
+            EXPECT_EQ(opened[0].toLocalFile(), app.path(c.document));
+        } else {
+            EXPECT_TRUE(opened.isEmpty()) << c.language;
+        }
+    }
+    EXPECT_TRUE(app.prompts.shown.empty());
+}
+
+TEST(MainWindow, Timer1AsksForEnrolmentOnlyWithoutAMasterSerial)
+{
+    for (const QString& serial : {QString(), QStringLiteral("QV014-000"), QStringLiteral("QV014-0001")}) {
+        TestAppDir app;
+        app.config.MasterCrossValue = serial;
+        AppWindows windows;
+        QSignalSpy spy(windows.mainFrm(), &TMainFrm::registerWindowRequested);
+        windows.mainFrm()->show();
+        EXPECT_TRUE(windows.mainFrm()->Timer1->isActive());
+        QTest::qWait(350);
+        EXPECT_EQ(spy.count(), serial.size() < 10 ? 1 : 0) << serial.toStdString();
+        EXPECT_FALSE(windows.mainFrm()->Timer1->isActive());
+        // A second show (a restore) runs nothing again.
+        windows.mainFrm()->hide();
+        windows.mainFrm()->show();
+        EXPECT_FALSE(windows.mainFrm()->Timer1->isActive());
+    }
+}
+
+TEST(MainWindow, FirstShowBuildsCaptionTablesAndRegisterFolder)
+{
+    TestAppDir app;
+    AnimationNumbers = {99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
+    AppWindows windows;
+    windows.mainFrm()->show();
+    EXPECT_EQ(windows.mainFrm()->windowTitle(), QString::fromUtf8("Orvane 2.0 Pro – Program editor"));
+    EXPECT_EQ(windows.mainFrm()->lbl4->text(), "Orvane 2.0 Pro");
+    EXPECT_TRUE(QFileInfo(app.path("Register")).isDir());
+    EXPECT_EQ(AnimationNumbers, (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(RandomAnimationIDs, (std::vector<std::uint8_t>{1, 2, 5, 6}));
+    EXPECT_EQ(windows.mainFrm()->ComboBox1->count(), 8);
+    EXPECT_TRUE(app.prompts.shown.empty());
+}
+
+TEST(MainWindow, RegisterFolderThatCannotBeCreatedStopsTheStartSteps)
+{
+    TestAppDir app(false);
+    app.write("Register", "a file where the folder should be");
+    AnimationNumbers.clear();
+    TMainFrm w;
+    w.show();
+    ASSERT_EQ(app.prompts.shown.size(), 1u);
+    EXPECT_EQ(app.prompts.shown[0].text, "Cannot Create " + QDir::toNativeSeparators(app.path("Register")));
+    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_TRUE(AnimationNumbers.empty());
+}
+
+TEST(MainWindow, MissingCatalogueIsReportedAndTablesStayEmpty)
+{
+    TestAppDir app;
+    app.config.LanguageValue = "Klingon";
+    AnimationNumbers.clear();
+    RandomAnimationIDs = {1};
+    TMainFrm w;
+    w.show();
+    ASSERT_EQ(app.prompts.shown.size(), 1u);
+    EXPECT_TRUE(app.prompts.shown[0].text.contains("Animation.txt"));
+    EXPECT_TRUE(AnimationNumbers.empty());
+}
+
+TEST(AboutWindow, ShowsThePanelOfTheLanguageSizedToIt)
+{
+    TestAppDir app;
+    TfrmAboutWnd about;
+    for (const char* l : {"ITALIANO", "English", "Nederlands", "FRANCAIS"}) {
+        about.choosePanel(l);
+        const BuiltInLanguage chosen = builtInLanguage(l);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(about.panel(BuiltInLanguage(i))->isHidden(), i != int(chosen)) << l;
+        EXPECT_GE(about.height(), about.panel(chosen)->sizeHint().height());
+        EXPECT_EQ(about.width(), 759);
+    }
+    const QSize before = about.size();
+    about.choosePanel("Deutsch");
+    EXPECT_EQ(about.size(), before);
+}
