@@ -1,4 +1,5 @@
 #include "link/TfrmTipsWnd.h"
+#include "app/ContactInfo.h"
 #include "app/Globals.h"
 #include "app/TIniCrossConfigOptions.h"
 #include <QCloseEvent>
@@ -30,7 +31,7 @@ const char* const AdviceIt = "Verificate che la croce sia alimentata (accesa)\n"
                              "scriveteci: ";
 } // namespace
 
-QString TfrmTipsWnd::supportMailAddress() { return QStringLiteral("support@orvane.example"); }
+QString TfrmTipsWnd::supportMailAddress() { return ContactInfo::supportMail; }
 
 TfrmTipsWnd::TfrmTipsWnd(QWidget* centreOn)
     : QWidget(centreOn, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
