@@ -1,4 +1,7 @@
 list(APPEND ORVANE_CORE_SOURCES
+  link/CRC8_16_32.cpp
+  link/FrameCodec.cpp
+  link/DataDecode.cpp
   link/DeviceAnswers.cpp
   link/DeviceLink.cpp
   link/HidBackend.h
@@ -9,3 +12,7 @@ list(APPEND ORVANE_GUI_SOURCES
   link/TfrmDataMonitorWnd.cpp
   link/TfrmTipsWnd.cpp
 )
+# The libFuzzer targets need clang and build only on request.
+if(ORVANE_FUZZ)
+  add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/fuzz ${CMAKE_BINARY_DIR}/link/fuzz)
+endif()
