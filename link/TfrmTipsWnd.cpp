@@ -110,7 +110,6 @@ void TfrmTipsWnd::setStatusColour(const QColor& colour)
 void TfrmTipsWnd::showSending()
 {
     show();
-    raise();
     Label1->setText(MessageTexts::text(QStringLiteral("Sending")));
     setStatusColour(SendingColour);
     Button1->setEnabled(false);

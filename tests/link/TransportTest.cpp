@@ -8,6 +8,8 @@ namespace {
 // until the CRC needs no stuffing.
 ByteArray frameOfSize(std::size_t size)
 {
+    if (size < 19)
+        return {};
     for (int v = 0; v < 256; ++v) {
         ByteArray payload(size - 18, 0x00);
         payload.back() = std::uint8_t(v);

@@ -1,0 +1,13 @@
+# The transport: HID controller, WriteToLed and its wait, device answers, the progress and
+# monitor windows, against the simulated transmitter.
+orvane_add_test(test_link_transport
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/TransportTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/AnswersTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/HidControllerTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/LinkWindowsTest.cpp
+  LIBS orvane_gui orvane_sim_transmitter)
+target_include_directories(test_link_transport PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+
+orvane_add_fuzzer(fuzz_receive_data
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/FuzzReceiveData.cpp
+  LIBS orvane_core)
