@@ -3,11 +3,16 @@
 #include "app/TMainFrm.h"
 #include "app/TfrmAboutWnd.h"
 #include "app/TfrmLanguageWnd.h"
+#include "link/DeviceLink.h"
+#include "link/TfrmDataMonitorWnd.h"
+#include "link/TfrmTipsWnd.h"
 
 AppWindows::AppWindows()
 {
     // Creation order: the main window first, then the others as start-up lists them.
     main_ = std::make_unique<TMainFrm>();
+    dataMonitor_ = std::make_unique<TfrmDataMonitorWnd>(main_->deviceLink()->log(), main_.get());
+    tips_ = std::make_unique<TfrmTipsWnd>(main_.get());
     about_ = std::make_unique<TfrmAboutWnd>();
     language_ = std::make_unique<TfrmLanguageWnd>(main_.get());
 
@@ -15,6 +20,8 @@ AppWindows::AppWindows()
     main_->showLanguageWnd = [this] { language_->showCentredOn(main_.get()); };
     main_->setLanguageHook = [this](const QString& l) { SetLanguage(l); };
     language_->applyLanguage = [this](const QString& l) { SetLanguage(l); };
+    main_->deviceLink()->setProgressView(tips_.get());
+    main_->showMonitorWnd = [this] { dataMonitor_->show(); dataMonitor_->raise(); };
 }
 
 AppWindows::~AppWindows() = default;
@@ -23,6 +30,7 @@ void AppWindows::SetLanguage(const QString& language)
 {
     IniFile file;
     file.load(languageFile(language)); // read once for all windows; a missing file has no keys
-    for (QWidget* w : std::initializer_list<QWidget*>{main_.get(), about_.get(), language_.get()})
+    for (QWidget* w : std::initializer_list<QWidget*>{main_.get(), dataMonitor_.get(), tips_.get(), about_.get(),
+                                                      language_.get()})
         ApplyLanguage(file, w);
 }

@@ -6,6 +6,8 @@
 class TMainFrm;
 class TfrmAboutWnd;
 class TfrmLanguageWnd;
+class TfrmDataMonitorWnd;
+class TfrmTipsWnd;
 
 class AppWindows
 {
@@ -16,12 +18,16 @@ public:
     TMainFrm* mainFrm() const { return main_.get(); }
     TfrmAboutWnd* aboutWnd() const { return about_.get(); }
     TfrmLanguageWnd* languageWnd() const { return language_.get(); }
+    TfrmDataMonitorWnd* dataMonitorWnd() const { return dataMonitor_.get(); }
+    TfrmTipsWnd* tipsWnd() const { return tips_.get(); }
 
     // Applies the language to every window, in the order the language files expect.
     void SetLanguage(const QString& language);
 
 private:
     std::unique_ptr<TMainFrm> main_;
+    std::unique_ptr<TfrmDataMonitorWnd> dataMonitor_;
+    std::unique_ptr<TfrmTipsWnd> tips_;
     std::unique_ptr<TfrmAboutWnd> about_;
     std::unique_ptr<TfrmLanguageWnd> language_;
 };

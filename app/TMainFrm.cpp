@@ -101,6 +101,7 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent)
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
+    setupDeviceLink();
     FormCreate();
 }
 

@@ -4,9 +4,17 @@
 #include "app/EditorFrame.h"
 #include "app/ProgramList.h"
 #include <QMainWindow>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
+class DeviceLink;
+class HidBackend;
+class HidController;
+class HidDevice;
 class QAction;
+class QCloseEvent;
+class SendInputGuard;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -93,6 +101,22 @@ public:
     // Opens a document or link; tests replace it.
     std::function<bool(const QUrl&)> openUrl;
 
+    // --- the transmitter (app/TMainFrmLink.cpp) ---------------------------------------------
+    HidController* HidCtl = nullptr;
+    QAction* actMonitor1 = nullptr; // Ctrl+Shift+M: the communication monitor, for support
+    std::function<void()> showMonitorWnd;
+    DeviceLink* deviceLink() const { return link_; }
+    // Starts the HID controller over a backend that outlives this window.
+    void startHid(HidBackend& backend);
+    HidDevice* CurrentHidDevice() const;
+    void HidCtlArrival(HidDevice* HidDev);
+    void HidCtlDeviceChange();
+    void HidCtlRemoval(HidDevice* HidDev);
+    bool WriteToLed(const std::vector<std::uint8_t>& pDataToWrite, std::uint16_t dwSizeofDataToWrite,
+                    bool pvShowTip);
+    // A send sequence runs: controls that would start another one or change the list refuse.
+    bool SendRunning() const;
+
 public slots:
     void actFAQ();
     void actExit();
@@ -109,6 +133,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
@@ -121,6 +146,10 @@ private:
     void buildMenus();
     void loadAnimationCatalogue();
     void enableProgramArea();
+
+    void setupDeviceLink();
+    DeviceLink* link_ = nullptr;
+    SendInputGuard* sendGuard_ = nullptr;
 
     ProgramList list_;
     bool shownOnce_ = false;

@@ -18,4 +18,5 @@ list(APPEND ORVANE_GUI_SOURCES
   app/GuiSetup.cpp
   app/MessageBoxPrompter.cpp
   app/TMainFrm.cpp
+  app/TMainFrmLink.cpp
 )

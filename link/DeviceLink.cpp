@@ -14,7 +14,7 @@ constexpr int ReportDataSize = 64;
 constexpr int OutputReportLength = ReportDataSize + 1; // report id 0 first
 } // namespace
 
-DeviceLink::DeviceLink(HidController& controller, QObject* parent)
+DeviceLink::DeviceLink(HidController* controller, QObject* parent)
     : QObject(parent), controller_(controller)
 {
 }
@@ -30,18 +30,18 @@ void DeviceLink::HidCtlArrival(HidDevice* HidDev)
 {
     if (!HidDev || !IsTransmitter(HidDev->VendorID(), HidDev->ProductID(), HidDev->ProductName()))
         return;
-    if (current_ && current_ != HidDev)
-        controller_.CheckIn(current_); // one transmitter in use at a time
+    if (current_ && current_ != HidDev && controller_)
+        controller_->CheckIn(current_); // one transmitter in use at a time
     current_ = HidDev;
 }
 
 void DeviceLink::HidCtlDeviceChange()
 {
     HidDevice* dev = current_;
-    if (!dev || dev->IsCheckedOut())
+    if (!dev || dev->IsCheckedOut() || !controller_)
         return;
     // Opened by its path, not by its ids: unrelated devices carry the same ids.
-    if (controller_.CheckOut(dev)) {
+    if (controller_->CheckOut(dev)) {
         connect(dev, &HidDevice::OnData, this, &DeviceLink::ReceiveData, Qt::UniqueConnection);
         return;
     }
@@ -60,8 +60,8 @@ void DeviceLink::HidCtlRemoval(HidDevice* HidDev)
     // lose the one still plugged in.
     if (HidDev != current_)
         return;
-    if (!HidDev->IsPluggedIn())
-        controller_.CheckIn(HidDev);
+    if (!HidDev->IsPluggedIn() && controller_)
+        controller_->CheckIn(HidDev);
     current_ = nullptr;
 }
 

@@ -2,6 +2,7 @@
 // The transmitter as the rest of the program sees it: which device is in use, sending a frame
 // with acknowledgement and retry, and the answers that come back. Owned by the main window,
 // which forwards the controller's HidCtlArrival, HidCtlDeviceChange and HidCtlRemoval here.
+#include "link/HidController.h"
 #include "link/MonitorLog.h"
 #include <QObject>
 #include <QPointer>
@@ -9,8 +10,6 @@
 #include <cstdint>
 #include <vector>
 
-class HidController;
-class HidDevice;
 class QEventLoop;
 class SendProgressView;
 
@@ -28,7 +27,7 @@ public:
     // written, and every wait succeeds.
     static inline const QString HardwarelessMasterSerial = QStringLiteral("24613-5790");
 
-    explicit DeviceLink(HidController& controller, QObject* parent = nullptr);
+    explicit DeviceLink(HidController* controller = nullptr, QObject* parent = nullptr);
     ~DeviceLink() override;
 
     void setProgressView(SendProgressView* view) { view_ = view; }
@@ -38,7 +37,9 @@ public:
     int ackTimeout() const { return ackTimeoutMs_; }
 
     MonitorLog& log() { return log_; }
-    HidController& controller() { return controller_; }
+    // The controller whose devices the handlers below receive; none: no device ever.
+    void setController(HidController* controller) { controller_ = controller; }
+    HidController* controller() const { return controller_; }
 
     HidDevice* CurrentHidDevice() const { return current_.data(); }
 
@@ -77,7 +78,7 @@ private:
     void checkAck();
     void scheduleQuitCheck();
 
-    HidController& controller_;
+    HidController* controller_;
     MonitorLog log_;
     SendProgressView* view_ = nullptr;
     QPointer<HidDevice> current_;

@@ -1,5 +1,6 @@
 #include "link/TfrmTipsWnd.h"
 #include "app/ContactInfo.h"
+#include "app/ControlKind.h"
 #include "app/Globals.h"
 #include "app/TIniCrossConfigOptions.h"
 #include <QCloseEvent>
@@ -47,6 +48,7 @@ TfrmTipsWnd::TfrmTipsWnd(QWidget* centreOn)
 
     Label1 = new QLabel(QStringLiteral("Sending..."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    setControlKind(Label1, ControlKind::Label);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(56, 10, 506, 18);
     setStatusColour(SendingColour);
@@ -77,6 +79,7 @@ TfrmTipsWnd::TfrmTipsWnd(QWidget* centreOn)
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
+    setControlKind(Button1, ControlKind::Button);
     Button1->setGeometry(271, 171, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &QWidget::close);
 }

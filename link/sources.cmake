@@ -9,6 +9,7 @@ list(APPEND ORVANE_CORE_SOURCES
   link/MonitorLog.cpp
 )
 list(APPEND ORVANE_GUI_SOURCES
+  link/SendInputGuard.cpp
   link/TfrmDataMonitorWnd.cpp
   link/TfrmTipsWnd.cpp
 )

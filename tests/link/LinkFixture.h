@@ -92,7 +92,7 @@ protected:
     TestAppDir app{false};
     SimTransmitter sim;
     HidController controller{sim};
-    DeviceLink link{controller};
+    DeviceLink link{&controller};
     RecordingView view;
     QByteArray path;
 };

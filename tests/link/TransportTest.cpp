@@ -274,5 +274,5 @@ TEST_F(Transport, MonitorLogKeepsTheNewestLines)
     EXPECT_EQ(log.line(0), "2");
     EXPECT_EQ(log.last(), "4");
     EXPECT_EQ(log.totalAppended(), 5u);
-    EXPECT_EQ(DeviceLink(controller).log().capacity(), 100000u);
+    EXPECT_EQ(DeviceLink().log().capacity(), 100000u);
 }

@@ -5,6 +5,7 @@ orvane_add_test(test_link_transport
           ${CMAKE_CURRENT_LIST_DIR}/AnswersTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/HidControllerTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/LinkWindowsTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/MainWindowLinkTest.cpp
   LIBS orvane_gui orvane_sim_transmitter)
 target_include_directories(test_link_transport PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 
