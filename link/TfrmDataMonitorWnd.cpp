@@ -7,9 +7,10 @@
 #include <QVBoxLayout>
 
 TfrmDataMonitorWnd::TfrmDataMonitorWnd(MonitorLog& log, QWidget* centreOn)
-    : QWidget(centreOn, Qt::Window), log_(log), centreOn_(centreOn)
+    : QWidget(nullptr, Qt::Window), log_(log), centreOn_(centreOn)
 {
     setObjectName(QStringLiteral("frmDataMonitorWnd"));
+    setAttribute(Qt::WA_QuitOnClose, false); // the program ends with its main window
     setWindowTitle(QStringLiteral("Communication monitor"));
     resize(ClientWidth, ClientHeight);
 

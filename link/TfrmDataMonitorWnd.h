@@ -1,6 +1,7 @@
 #pragma once
 // The communication monitor: every report received and every send attempt, newest last.
 // Nothing in the program opens it but the main window's support shortcut.
+#include <QPointer>
 #include <QWidget>
 
 class MonitorLog;
@@ -27,6 +28,6 @@ private:
     void refill();
 
     MonitorLog& log_;
-    QWidget* centreOn_;
+    QPointer<QWidget> centreOn_; // not the parent: a window of its own
     bool live_ = false; // the control follows the log only while shown
 };

@@ -35,13 +35,14 @@ const char* const AdviceIt = "Verificate che la croce sia alimentata (accesa)\n"
 QString TfrmTipsWnd::supportMailAddress() { return ContactInfo::supportMail; }
 
 TfrmTipsWnd::TfrmTipsWnd(QWidget* centreOn)
-    : QWidget(centreOn, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                             Qt::MSWindowsFixedSizeDialogHint),
       centreOn_(centreOn)
 {
     setObjectName(QStringLiteral("frmTipsWnd"));
+    setAttribute(Qt::WA_QuitOnClose, false); // the program ends with its main window
     setWindowTitle(QStringLiteral("Information"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(QFont(QStringLiteral("Tahoma"), 8));

@@ -2,6 +2,7 @@
 // The progress window of every send: status line, progress bar, OK, and the advice shown
 // when a cross does not answer.
 #include "link/SendProgressView.h"
+#include <QPointer>
 #include <QWidget>
 
 class QCloseEvent;
@@ -55,5 +56,5 @@ private:
     QFrame* makeLanguagePanel(const QString& name, const QString& text, QLabel*& link,
                               const QString& linkName);
 
-    QWidget* centreOn_;
+    QPointer<QWidget> centreOn_; // not the parent: a window of its own
 };
