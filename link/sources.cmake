@@ -3,7 +3,3 @@ list(APPEND ORVANE_CORE_SOURCES
   link/FrameCodec.cpp
   link/DataDecode.cpp
 )
-# The libFuzzer targets need clang and build only on request.
-if(ORVANE_FUZZ)
-  add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/fuzz ${CMAKE_BINARY_DIR}/link/fuzz)
-endif()
