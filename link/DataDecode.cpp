@@ -8,7 +8,10 @@
 
 namespace {
 
-std::uint8_t packedDecimal(int v) { return std::uint8_t(((v / 10) % 10) << 4 | (v % 10)); }
+std::uint8_t packedDecimal(int v)
+{
+    return std::uint8_t(((v / 10) % 10) << 4 | (v % 10));
+}
 
 int hexDigit(QChar c)
 {
@@ -72,14 +75,20 @@ PayloadResult powerTime(const TIniCrossConfigOptions& config, const QString& val
     return PayloadResult::success(std::move(out));
 }
 
-bool isWhite(TColor c) { return (c & 0xFFFFFF) == clWhite; }
+bool isWhite(TColor c)
+{
+    return (c & 0xFFFFFF) == clWhite;
+}
 
 std::uint8_t glyphCode(TProgramFontSizeAAA size)
 {
     switch (size) {
-    case mbsmall: return 1;
-    case mbmid: return 2;
-    case mbbig: return 3;
+    case mbsmall:
+        return 1;
+    case mbmid:
+        return 2;
+    case mbbig:
+        return 3;
     }
     return 1;
 }
@@ -87,18 +96,26 @@ std::uint8_t glyphCode(TProgramFontSizeAAA size)
 std::uint8_t functionCode(TProgram kind)
 {
     switch (kind) {
-    case TAnimation: return 0xF1;
-    case TDate: return 0xF2;
-    case TTime: return 0xF3;
-    case TTem: return 0xF4;
-    case TText1: return 0xF5;
-    default: return 0x00;
+    case TAnimation:
+        return 0xF1;
+    case TDate:
+        return 0xF2;
+    case TTime:
+        return 0xF3;
+    case TTem:
+        return 0xF4;
+    case TText1:
+        return 0xF5;
+    default:
+        return 0x00;
     }
 }
 
 QString entryText(const TCrossProgramData& entry, std::uint8_t ProgramID)
 {
-    return QStringLiteral("Program entry %1 (animation \"%2\")").arg(ProgramID).arg(entry.ProgramName);
+    return QStringLiteral("Program entry %1 (animation \"%2\")")
+        .arg(ProgramID)
+        .arg(entry.ProgramName);
 }
 
 } // namespace
@@ -131,13 +148,11 @@ PayloadResult NorWorkingHourPayload(const TIniCrossConfigOptions& config)
         const char* key;
         const QString& value;
     };
-    const Day week[7] = {{"MonValue", config.Nor_WorkingHourMonValue},
-                         {"TueValue", config.Nor_WorkingHourTueValue},
-                         {"WedValue", config.Nor_WorkingHourWedValue},
-                         {"ThuValue", config.Nor_WorkingHourThuValue},
-                         {"FriValue", config.Nor_WorkingHourFriValue},
-                         {"SatValue", config.Nor_WorkingHourSatValue},
-                         {"SunValue", config.Nor_WorkingHourSunValue}};
+    const Day week[7] = {
+        {"MonValue", config.Nor_WorkingHourMonValue}, {"TueValue", config.Nor_WorkingHourTueValue},
+        {"WedValue", config.Nor_WorkingHourWedValue}, {"ThuValue", config.Nor_WorkingHourThuValue},
+        {"FriValue", config.Nor_WorkingHourFriValue}, {"SatValue", config.Nor_WorkingHourSatValue},
+        {"SunValue", config.Nor_WorkingHourSunValue}};
     const QStringList flags = SplitCommaText(config.Nor_WorkingHourNonStopCheckedValue);
     ByteArray out;
     for (qsizetype i = 0; i < flags.size() && i < 7; ++i) {
@@ -293,7 +308,7 @@ PayloadResult RandomAnimationEnablePayload(std::uint8_t randomAnimationState)
 
 PayloadSources processPayloadSources()
 {
-    return {CrossConfig(),     AnimationNumbers,     AnimationParams,
+    return {CrossConfig(),      AnimationNumbers,     AnimationParams,
             RandomAnimationIDs, RandomAnimationState, appClock().now()};
 }
 
@@ -302,28 +317,41 @@ PayloadResult DataDecode(const DataDecodeArg& PData, TProgramSendCmd Cmd, std::u
 {
     const TIniCrossConfigOptions& config = sources.config;
     switch (Cmd) {
-    case TProgramSendCmd::TCmd_SyncTime: return SyncTimePayload(sources.now);
-    case TProgramSendCmd::TCmd_Nor_Bright: return NorBrightPayload(config);
-    case TProgramSendCmd::TCmd_Spe_Bright: return SpeBrightPayload(config);
-    case TProgramSendCmd::TCmd_Nor_WorkingHour: return NorWorkingHourPayload(config);
-    case TProgramSendCmd::TCmd_Spe_WorkingHour: return SpeWorkingHourPayload(config);
-    case TProgramSendCmd::TCmd_Nor_PowerOnTime: return NorPowerOnTimePayload(config);
-    case TProgramSendCmd::TCmd_Nor_PowerOffTime: return NorPowerOffTimePayload(config);
+    case TProgramSendCmd::TCmd_SyncTime:
+        return SyncTimePayload(sources.now);
+    case TProgramSendCmd::TCmd_Nor_Bright:
+        return NorBrightPayload(config);
+    case TProgramSendCmd::TCmd_Spe_Bright:
+        return SpeBrightPayload(config);
+    case TProgramSendCmd::TCmd_Nor_WorkingHour:
+        return NorWorkingHourPayload(config);
+    case TProgramSendCmd::TCmd_Spe_WorkingHour:
+        return SpeWorkingHourPayload(config);
+    case TProgramSendCmd::TCmd_Nor_PowerOnTime:
+        return NorPowerOnTimePayload(config);
+    case TProgramSendCmd::TCmd_Nor_PowerOffTime:
+        return NorPowerOffTimePayload(config);
     case TProgramSendCmd::TCmd_Program:
         if (!PData.entry)
             return PayloadResult::failure(QStringLiteral("No program entry to send."));
         return ProgramPayload(*PData.entry, ProgramID,
                               {sources.animationNumbers, sources.animationParams});
-    case TProgramSendCmd::TCmd_MasterSN: return MasterSNPayload(PData.serial);
-    case TProgramSendCmd::TCmd_TempCorrect: return TempCorrectPayload(config);
+    case TProgramSendCmd::TCmd_MasterSN:
+        return MasterSNPayload(PData.serial);
+    case TProgramSendCmd::TCmd_TempCorrect:
+        return TempCorrectPayload(config);
     case TProgramSendCmd::TCmd_ShowSNAndSoftVersion:
     case TProgramSendCmd::TCmd_Over:
     case TProgramSendCmd::TCmd_none:
-    case TProgramSendCmd::TCmd_TransportAnmiFrame: return PayloadResult::success({});
+    case TProgramSendCmd::TCmd_TransportAnmiFrame:
+        return PayloadResult::success({});
     case TProgramSendCmd::TCmd_ShowHardVersion:
-    case TProgramSendCmd::TCmd_UpgradeFirmware: return PayloadResult::success({ProgramID});
-    case TProgramSendCmd::TCmd_TransportFirmware: return PayloadResult::success(PData.bytes);
-    case TProgramSendCmd::TCom_Contour: return ContourPayload(ProgramID);
+    case TProgramSendCmd::TCmd_UpgradeFirmware:
+        return PayloadResult::success({ProgramID});
+    case TProgramSendCmd::TCmd_TransportFirmware:
+        return PayloadResult::success(PData.bytes);
+    case TProgramSendCmd::TCom_Contour:
+        return ContourPayload(ProgramID);
     case TProgramSendCmd::TCmd_RandomAnimationList:
         return RandomAnimationListPayload(sources.randomAnimationIDs);
     case TProgramSendCmd::TCmd_RandomAnimationEnable:

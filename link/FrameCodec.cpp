@@ -24,26 +24,46 @@ constexpr std::array<std::uint8_t, 7> UnstuffedByte = {0x7D, 0x7E, 0x55, 0xFF, 0
 std::uint8_t GetCmd2Byte(TProgramSendCmd Cmd)
 {
     switch (Cmd) {
-    case TProgramSendCmd::TCmd_SyncTime: return 0xC1;
-    case TProgramSendCmd::TCmd_Nor_Bright: return 0xC2;
-    case TProgramSendCmd::TCmd_Spe_Bright: return 0xC3;
-    case TProgramSendCmd::TCmd_Nor_WorkingHour: return 0xC4;
-    case TProgramSendCmd::TCmd_Spe_WorkingHour: return 0xC5;
-    case TProgramSendCmd::TCmd_Nor_PowerOnTime: return 0xC6;
-    case TProgramSendCmd::TCmd_Nor_PowerOffTime: return 0xC7;
-    case TProgramSendCmd::TCmd_Program: return 0xC8;
-    case TProgramSendCmd::TCmd_MasterSN: return 0xC9;
-    case TProgramSendCmd::TCmd_TempCorrect: return 0xCA;
-    case TProgramSendCmd::TCmd_ShowSNAndSoftVersion: return 0xCB;
-    case TProgramSendCmd::TCmd_ShowHardVersion: return 0xD3;
-    case TProgramSendCmd::TCmd_TransportFirmware: return 0xD4;
-    case TProgramSendCmd::TCmd_UpgradeFirmware: return 0xD5;
-    case TProgramSendCmd::TCmd_none: return 0x00;
-    case TProgramSendCmd::TCmd_Over: return 0xD7;
-    case TProgramSendCmd::TCom_Contour: return 0xD8;
-    case TProgramSendCmd::TCmd_TransportAnmiFrame: return 0xE7;
-    case TProgramSendCmd::TCmd_RandomAnimationList: return 0xCE;
-    case TProgramSendCmd::TCmd_RandomAnimationEnable: return 0xCF;
+    case TProgramSendCmd::TCmd_SyncTime:
+        return 0xC1;
+    case TProgramSendCmd::TCmd_Nor_Bright:
+        return 0xC2;
+    case TProgramSendCmd::TCmd_Spe_Bright:
+        return 0xC3;
+    case TProgramSendCmd::TCmd_Nor_WorkingHour:
+        return 0xC4;
+    case TProgramSendCmd::TCmd_Spe_WorkingHour:
+        return 0xC5;
+    case TProgramSendCmd::TCmd_Nor_PowerOnTime:
+        return 0xC6;
+    case TProgramSendCmd::TCmd_Nor_PowerOffTime:
+        return 0xC7;
+    case TProgramSendCmd::TCmd_Program:
+        return 0xC8;
+    case TProgramSendCmd::TCmd_MasterSN:
+        return 0xC9;
+    case TProgramSendCmd::TCmd_TempCorrect:
+        return 0xCA;
+    case TProgramSendCmd::TCmd_ShowSNAndSoftVersion:
+        return 0xCB;
+    case TProgramSendCmd::TCmd_ShowHardVersion:
+        return 0xD3;
+    case TProgramSendCmd::TCmd_TransportFirmware:
+        return 0xD4;
+    case TProgramSendCmd::TCmd_UpgradeFirmware:
+        return 0xD5;
+    case TProgramSendCmd::TCmd_none:
+        return 0x00;
+    case TProgramSendCmd::TCmd_Over:
+        return 0xD7;
+    case TProgramSendCmd::TCom_Contour:
+        return 0xD8;
+    case TProgramSendCmd::TCmd_TransportAnmiFrame:
+        return 0xE7;
+    case TProgramSendCmd::TCmd_RandomAnimationList:
+        return 0xCE;
+    case TProgramSendCmd::TCmd_RandomAnimationEnable:
+        return 0xCF;
     }
     return 0x00;
 }

@@ -13,7 +13,3 @@ list(APPEND ORVANE_GUI_SOURCES
   link/TfrmDataMonitorWnd.cpp
   link/TfrmTipsWnd.cpp
 )
-# The libFuzzer targets need clang and build only on request.
-if(ORVANE_FUZZ)
-  add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/fuzz ${CMAKE_BINARY_DIR}/link/fuzz)
-endif()

@@ -1,8 +1,8 @@
+#include "link/DataDecode.h"
 #include "HexBytes.h"
 #include "app/Clock.h"
 #include "app/Globals.h"
 #include "app/TIniCrossConfigOptions.h"
-#include "link/DataDecode.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,21 +110,25 @@ TEST(Payload, TimeTextWithoutHexDigitsNamesKeyAndValue)
         const char* value;
     };
     const Case cases[] = {
-        {"day value", [](TIniCrossConfigOptions& c) {
+        {"day value",
+         [](TIniCrossConfigOptions& c) {
              c.Nor_WorkingHourNonStopCheckedValue = "1,0,1,1,1,1,1";
              c.Nor_WorkingHourTueValue = "09:00,1x:00";
-         }, NorWorkingHourPayload, "TueValue", "09:00,1x:00"},
-        {"short time", [](TIniCrossConfigOptions& c) {
+         },
+         NorWorkingHourPayload, "TueValue", "09:00,1x:00"},
+        {"short time",
+         [](TIniCrossConfigOptions& c) {
              c.Nor_WorkingHourNonStopCheckedValue = "0";
              c.Nor_WorkingHourMonValue = "9:00";
-         }, NorWorkingHourPayload, "MonValue", "9:00"},
+         },
+         NorWorkingHourPayload, "MonValue", "9:00"},
         {"power on", [](TIniCrossConfigOptions& c) { c.Nor_WorkingHourPowerOnTimeValue = "8h00"; },
          NorPowerOnTimePayload, "PowerOnTimeValue", "8h00"},
         {"power off", [](TIniCrossConfigOptions& c) { c.Nor_WorkingHourPowerOFFTimeValue = ""; },
          NorPowerOffTimePayload, "PowerOFFTimeValue", "\"\""},
-        {"special period", [](TIniCrossConfigOptions& c) {
-             c.Spe_WorkingHourTimeValue3 = "21-02-13 14:00";
-         }, SpeWorkingHourPayload, "TimeValue3", "21-02-13 14:00"},
+        {"special period",
+         [](TIniCrossConfigOptions& c) { c.Spe_WorkingHourTimeValue3 = "21-02-13 14:00"; },
+         SpeWorkingHourPayload, "TimeValue3", "21-02-13 14:00"},
     };
     for (const Case& k : cases) {
         TIniCrossConfigOptions c;
@@ -132,8 +136,10 @@ TEST(Payload, TimeTextWithoutHexDigitsNamesKeyAndValue)
         const PayloadResult r = k.build(c);
         EXPECT_FALSE(r.ok) << k.name;
         EXPECT_TRUE(r.payload.empty()) << k.name;
-        EXPECT_TRUE(r.error.contains(QLatin1String(k.key))) << k.name << ": " << r.error.toStdString();
-        EXPECT_TRUE(r.error.contains(QLatin1String(k.value))) << k.name << ": " << r.error.toStdString();
+        EXPECT_TRUE(r.error.contains(QLatin1String(k.key)))
+            << k.name << ": " << r.error.toStdString();
+        EXPECT_TRUE(r.error.contains(QLatin1String(k.value)))
+            << k.name << ": " << r.error.toStdString();
     }
     // A non-stop day's value is never read.
     TIniCrossConfigOptions c;
@@ -304,8 +310,8 @@ TEST(Payload, DispatcherPicksTheBuilderAndItsArgument)
     c.TempeCorrectValue = -3;
     c.ContourValue = 2;
     const std::vector<std::uint8_t> ids = {4, 9};
-    const PayloadSources src{c, numbers, params, ids, 1,
-                             QDateTime(QDate(2026, 12, 10), QTime(14, 5, 9))};
+    const PayloadSources src{c,   numbers, params,
+                             ids, 1,       QDateTime(QDate(2026, 12, 10), QTime(14, 5, 9))};
     const TCrossProgramData entry = animationEntry();
     DataDecodeArg arg;
     arg.entry = &entry;
@@ -324,8 +330,8 @@ TEST(Payload, DispatcherPicksTheBuilderAndItsArgument)
         {Cmd::TCmd_Nor_WorkingHour, 0, repeat("00 00 23 59 23 59 00 00", 7)},
         {Cmd::TCmd_Nor_PowerOnTime, 0, "08 00"},
         {Cmd::TCmd_Nor_PowerOffTime, 0, "21 00"},
-        {Cmd::TCmd_Program, 2, "02 00 01 01 01 00 03 03 02 00 F1 01 2A " + Reserved15 +
-                                   " 00 02 00 39"},
+        {Cmd::TCmd_Program, 2,
+         "02 00 01 01 01 00 03 03 02 00 F1 01 2A " + Reserved15 + " 00 02 00 39"},
         {Cmd::TCmd_MasterSN, 0, "41 42 31 32 33 2D 34 35 36 37"},
         {Cmd::TCmd_TempCorrect, 0, "FD"},
         {Cmd::TCmd_ShowSNAndSoftVersion, 5, ""},
@@ -344,10 +350,10 @@ TEST(Payload, DispatcherPicksTheBuilderAndItsArgument)
 
     EXPECT_FALSE(DataDecode({}, Cmd::TCmd_Program, 1, src).ok);
     // Built and framed: the brightness frame to the unused master serial.
-    EXPECT_EQ(hexText(Decode(DataDecode({}, Cmd::TCmd_Nor_Bright, 0, src).payload,
-                             Cmd::TCmd_Nor_Bright, TProgramSendDirection::TPC2Device,
-                             "00000-0000")),
-              "7E 01 30 30 30 30 30 2D 30 30 30 30 C2 00 01 03 5D 56 7E");
+    EXPECT_EQ(
+        hexText(Decode(DataDecode({}, Cmd::TCmd_Nor_Bright, 0, src).payload, Cmd::TCmd_Nor_Bright,
+                       TProgramSendDirection::TPC2Device, "00000-0000")),
+        "7E 01 30 30 30 30 30 2D 30 30 30 30 C2 00 01 03 5D 56 7E");
 }
 
 TEST(Payload, ProcessSourcesReadTheSharedState)

@@ -1,6 +1,6 @@
+#include "link/FrameCodec.h"
 #include "HexBytes.h"
 #include "link/CRC8_16_32.h"
-#include "link/FrameCodec.h"
 #include <gtest/gtest.h>
 #include <random>
 
@@ -24,7 +24,10 @@ std::uint16_t xmodem(const std::uint8_t* p, std::size_t n)
     return std::uint16_t(crc);
 }
 
-std::string text(const ByteArray& b) { return std::string(b.begin(), b.end()); }
+std::string text(const ByteArray& b)
+{
+    return std::string(b.begin(), b.end());
+}
 
 struct FrameCase
 {
@@ -53,7 +56,10 @@ const FrameCase frameCases[] = {
      "28 8F 7E"},
 };
 
-void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FrameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FrameExamples : public ::testing::TestWithParam<FrameCase>
 {
@@ -77,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Codec, FrameExamples, ::testing::ValuesIn(frameCases),
 
 TEST(Codec, DeviceToPcDirectionByte)
 {
-    EXPECT_EQ(Decode({}, Cmd::TCmd_Over, TProgramSendDirection::TDevice2PC, "00000-0000")[1],
-              0x02);
+    EXPECT_EQ(Decode({}, Cmd::TCmd_Over, TProgramSendDirection::TDevice2PC, "00000-0000")[1], 0x02);
 }
 
 TEST(Codec, SerialOfAnyLengthCopiedWhole)
@@ -90,16 +95,26 @@ TEST(Codec, SerialOfAnyLengthCopiedWhole)
 TEST(Codec, WireBytesComeFromTheTable)
 {
     const std::pair<Cmd, std::uint8_t> table[] = {
-        {Cmd::TCmd_SyncTime, 0xC1},          {Cmd::TCmd_Nor_Bright, 0xC2},
-        {Cmd::TCmd_Spe_Bright, 0xC3},        {Cmd::TCmd_Nor_WorkingHour, 0xC4},
-        {Cmd::TCmd_Spe_WorkingHour, 0xC5},   {Cmd::TCmd_Nor_PowerOnTime, 0xC6},
-        {Cmd::TCmd_Nor_PowerOffTime, 0xC7},  {Cmd::TCmd_Program, 0xC8},
-        {Cmd::TCmd_MasterSN, 0xC9},          {Cmd::TCmd_TempCorrect, 0xCA},
-        {Cmd::TCmd_ShowSNAndSoftVersion, 0xCB}, {Cmd::TCmd_ShowHardVersion, 0xD3},
-        {Cmd::TCmd_TransportFirmware, 0xD4}, {Cmd::TCmd_UpgradeFirmware, 0xD5},
-        {Cmd::TCmd_none, 0x00},              {Cmd::TCmd_Over, 0xD7},
-        {Cmd::TCom_Contour, 0xD8},           {Cmd::TCmd_TransportAnmiFrame, 0xE7},
-        {Cmd::TCmd_RandomAnimationList, 0xCE}, {Cmd::TCmd_RandomAnimationEnable, 0xCF},
+        {Cmd::TCmd_SyncTime, 0xC1},
+        {Cmd::TCmd_Nor_Bright, 0xC2},
+        {Cmd::TCmd_Spe_Bright, 0xC3},
+        {Cmd::TCmd_Nor_WorkingHour, 0xC4},
+        {Cmd::TCmd_Spe_WorkingHour, 0xC5},
+        {Cmd::TCmd_Nor_PowerOnTime, 0xC6},
+        {Cmd::TCmd_Nor_PowerOffTime, 0xC7},
+        {Cmd::TCmd_Program, 0xC8},
+        {Cmd::TCmd_MasterSN, 0xC9},
+        {Cmd::TCmd_TempCorrect, 0xCA},
+        {Cmd::TCmd_ShowSNAndSoftVersion, 0xCB},
+        {Cmd::TCmd_ShowHardVersion, 0xD3},
+        {Cmd::TCmd_TransportFirmware, 0xD4},
+        {Cmd::TCmd_UpgradeFirmware, 0xD5},
+        {Cmd::TCmd_none, 0x00},
+        {Cmd::TCmd_Over, 0xD7},
+        {Cmd::TCom_Contour, 0xD8},
+        {Cmd::TCmd_TransportAnmiFrame, 0xE7},
+        {Cmd::TCmd_RandomAnimationList, 0xCE},
+        {Cmd::TCmd_RandomAnimationEnable, 0xCF},
     };
     // Listed in enumeration order: the order is part of the interface.
     for (std::size_t i = 0; i < std::size(table); ++i) {
@@ -117,7 +132,7 @@ TEST(Codec, UnstuffingCases)
         const char* out;
     } cases[] = {
         {"", ""},
-        {"7E", "7E"},             // a single byte comes back once
+        {"7E", "7E"}, // a single byte comes back once
         {"7D", "7D"},
         {"7E 7E", "7E 7E"},
         {"7E 7D E2 7E", "7E 7E 7E"},
@@ -198,8 +213,7 @@ TEST(Codec, RandomFramesPassAnIndependentXmodemCheck)
         EXPECT_EQ(frame.back(), 0x7E);
         for (std::size_t i = 1; i + 1 < frame.size(); ++i) {
             const std::uint8_t b = frame[i];
-            ASSERT_TRUE(b != 0x7E && b != 0x55 && b != 0xFF && b != 0xF0 && b != 0xA5 &&
-                        b != 0xA6)
+            ASSERT_TRUE(b != 0x7E && b != 0x55 && b != 0xFF && b != 0xF0 && b != 0xA5 && b != 0xA6)
                 << "round " << round << " offset " << i;
         }
 
@@ -219,8 +233,7 @@ TEST(Codec, RandomFramesPassAnIndependentXmodemCheck)
 TEST(Codec, OversizedPayloadKeepsLowSixteenBitsOfLength)
 {
     const ByteArray payload(0x10003, 0x11);
-    const ByteArray plain =
-        unstuff(Decode(payload, Cmd::TCmd_TransportFirmware, PC, "00000-0000"));
+    const ByteArray plain = unstuff(Decode(payload, Cmd::TCmd_TransportFirmware, PC, "00000-0000"));
     ASSERT_EQ(plain.size(), 18 + payload.size());
     EXPECT_EQ(plain[13], 0x00);
     EXPECT_EQ(plain[14], 0x03);
