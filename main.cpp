@@ -7,6 +7,9 @@
 #include "app/TIniCrossConfigOptions.h"
 #include "app/TMainFrm.h"
 #include "app/TfrmStart.h"
+#ifdef ORVANE_HAVE_HIDAPI
+#include "link/HidapiBackend.h"
+#endif
 #include <QApplication>
 #include <QProcess>
 
@@ -27,9 +30,15 @@ int main(int argc, char* argv[])
     }
 
     bool restart = false;
+#ifdef ORVANE_HAVE_HIDAPI
+    HidapiBackend transmitter; // outlives the windows: the controller closes its devices through it
+#endif
     {
         AppWindows windows;
         TMainFrm* mainFrm = windows.mainFrm();
+#ifdef ORVANE_HAVE_HIDAPI
+        mainFrm->startHid(transmitter);
+#endif
         mainFrm->show();
         app.exec();
         restart = mainFrm->RestartProgram;

@@ -47,8 +47,10 @@ void DeviceLink::HidCtlDeviceChange()
     }
     // Without this the program would wait on a device it cannot write to; with no device a
     // send says so at once.
-    log_.append(QStringLiteral("Transmitter %1 found but it cannot be opened (access rights?)")
-                    .arg(QString::fromLocal8Bit(dev->path())));
+    const QString why = controller_->backend().lastError();
+    log_.append(QStringLiteral("Transmitter %1 found but it cannot be opened (%2)")
+                    .arg(QString::fromLocal8Bit(dev->path()),
+                         why.isEmpty() ? QStringLiteral("access rights?") : why));
     current_ = nullptr;
 }
 

@@ -33,6 +33,8 @@ public:
     virtual void close(const QByteArray& path) = 0;
     // One output report: report id first. False when nothing was written.
     virtual bool write(const QByteArray& path, const QByteArray& report) = 0;
+    // Why the last open failed, when the backend knows.
+    virtual QString lastError() const { return {}; }
 
 signals:
     // One input report of an open device (report data only, no id). Receivers connect it

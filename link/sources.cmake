@@ -13,3 +13,17 @@ list(APPEND ORVANE_GUI_SOURCES
   link/TfrmDataMonitorWnd.cpp
   link/TfrmTipsWnd.cpp
 )
+
+# The hidapi backend is an object library: the program links it with the real hidapi, one
+# integration test with a shim over the simulated transmitter.
+if(HIDAPI_FOUND)
+  add_library(orvane_hidapi_backend OBJECT link/HidapiBackend.cpp link/HidapiBackend.h)
+  target_include_directories(orvane_hidapi_backend PRIVATE ${HIDAPI_INCLUDE_DIRS})
+  target_link_libraries(orvane_hidapi_backend PUBLIC orvane_core)
+  target_compile_definitions(orvane_hidapi_backend INTERFACE ORVANE_HAVE_HIDAPI)
+  if(LIBUDEV_FOUND AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    target_compile_definitions(orvane_hidapi_backend PRIVATE ORVANE_HAVE_LIBUDEV)
+    target_link_libraries(orvane_hidapi_backend PUBLIC PkgConfig::LIBUDEV)
+  endif()
+  list(APPEND ORVANE_APP_EXTRA_LIBS orvane_hidapi_backend PkgConfig::HIDAPI)
+endif()
