@@ -15,14 +15,15 @@ void TMainFrm::setupDeviceLink()
     link_ = new DeviceLink(nullptr, this);
     connect(link_, &DeviceLink::quitAllowed, this, &QWidget::close);
 
-    sendGuard_ = new SendInputGuard(this, [this] { return SendRunning(); }, this);
+    sendGuard_ = new SendInputGuard(
+        this, [this] { return SendRunning(); }, this);
     sendGuard_->exempt(menuBar()); // Exit stays reachable: it waits for the sequence
 
     // Menu items that open windows which send, disabled while a sequence runs.
     connect(Tools1, &QMenu::aboutToShow, this, [this] {
         const bool idle = !SendRunning();
-        for (QAction* a : {actRegisteration1, actBrightness1, actContour1, actworkingHour1, actSetTime1,
-                           actPort1, actUpgrade1})
+        for (QAction* a : {actRegisteration1, actBrightness1, actContour1, actworkingHour1,
+                           actSetTime1, actPort1, actUpgrade1})
             if (a)
                 a->setEnabled(idle);
     });
@@ -50,18 +51,33 @@ void TMainFrm::startHid(HidBackend& backend)
     HidCtl->start();
 }
 
-HidDevice* TMainFrm::CurrentHidDevice() const { return link_->CurrentHidDevice(); }
-void TMainFrm::HidCtlArrival(HidDevice* HidDev) { link_->HidCtlArrival(HidDev); }
-void TMainFrm::HidCtlDeviceChange() { link_->HidCtlDeviceChange(); }
-void TMainFrm::HidCtlRemoval(HidDevice* HidDev) { link_->HidCtlRemoval(HidDev); }
+HidDevice* TMainFrm::CurrentHidDevice() const
+{
+    return link_->CurrentHidDevice();
+}
+void TMainFrm::HidCtlArrival(HidDevice* HidDev)
+{
+    link_->HidCtlArrival(HidDev);
+}
+void TMainFrm::HidCtlDeviceChange()
+{
+    link_->HidCtlDeviceChange();
+}
+void TMainFrm::HidCtlRemoval(HidDevice* HidDev)
+{
+    link_->HidCtlRemoval(HidDev);
+}
 
-bool TMainFrm::WriteToLed(const std::vector<std::uint8_t>& pDataToWrite, std::uint16_t dwSizeofDataToWrite,
-                          bool pvShowTip)
+bool TMainFrm::WriteToLed(const std::vector<std::uint8_t>& pDataToWrite,
+                          std::uint16_t dwSizeofDataToWrite, bool pvShowTip)
 {
     return link_->WriteToLed(pDataToWrite, dwSizeofDataToWrite, pvShowTip);
 }
 
-bool TMainFrm::SendRunning() const { return link_ && link_->sequenceRunning(); }
+bool TMainFrm::SendRunning() const
+{
+    return link_ && link_->sequenceRunning();
+}
 
 void TMainFrm::closeEvent(QCloseEvent* event)
 {

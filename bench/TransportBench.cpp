@@ -23,7 +23,8 @@ struct Rig
     {
         QObject::connect(&controller, &HidController::OnArrival, &link, &DeviceLink::HidCtlArrival);
         QObject::connect(&controller, &HidController::OnRemoval, &link, &DeviceLink::HidCtlRemoval);
-        QObject::connect(&controller, &HidController::OnDeviceChange, &link, &DeviceLink::HidCtlDeviceChange);
+        QObject::connect(&controller, &HidController::OnDeviceChange, &link,
+                         &DeviceLink::HidCtlDeviceChange);
         sim.addCross(QByteArray::fromStdString(Serial));
         sim.plug();
         controller.start();
@@ -35,7 +36,8 @@ double processCpuMs()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
 // Build and stuff a brightness frame, write it, take the answer, log both lines.
@@ -44,7 +46,8 @@ void BM_AcknowledgedFrame(benchmark::State& state)
     Rig rig;
     const ByteArray payload = {0x03};
     for (auto _ : state) {
-        const ByteArray frame = Decode(payload, TProgramSendCmd::TCmd_Nor_Bright, TProgramSendDirection::TPC2Device, Serial);
+        const ByteArray frame = Decode(payload, TProgramSendCmd::TCmd_Nor_Bright,
+                                       TProgramSendDirection::TPC2Device, Serial);
         AckReceived = false;
         SendBusy = true;
         const bool ok = rig.link.WriteToLed(frame, std::uint16_t(frame.size()), false);
@@ -55,7 +58,10 @@ void BM_AcknowledgedFrame(benchmark::State& state)
         rig.sim.reports.clear();
     }
 }
-BENCHMARK(BM_AcknowledgedFrame)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AcknowledgedFrame)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // One wait of the full 5000 ms bound with a silent cross: the CPU the whole process uses.
 void BM_SilentWait(benchmark::State& state)

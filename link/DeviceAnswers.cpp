@@ -49,7 +49,10 @@ bool IsTransmitter(std::uint16_t vendorId, std::uint16_t productId, const QStrin
            productName == TransmitterProductName;
 }
 
-QString HexReportText(const std::uint8_t* data, std::size_t len) { return hexText(data, len, false); }
+QString HexReportText(const std::uint8_t* data, std::size_t len)
+{
+    return hexText(data, len, false);
+}
 
 QString HexSendText(const std::uint8_t* data, std::size_t len)
 {
@@ -61,8 +64,8 @@ std::optional<double> HardwareVersionFromPayload(std::uint8_t p0, std::uint8_t p
 {
     if (p0 == 0xFF)
         return 0.0;
-    const QString text = hexText(&p0, 1, false) + hexText(&p1, 1, false) +
-                         hexText(&p2, 1, false) + decimalSeparator + QString::number(p3);
+    const QString text = hexText(&p0, 1, false) + hexText(&p1, 1, false) + hexText(&p2, 1, false) +
+                         decimalSeparator + QString::number(p3);
     return ParseLocaleDecimal(text, decimalSeparator);
 }
 
@@ -83,7 +86,8 @@ std::optional<double> ParseLocaleDecimal(const QString& text, QChar decimalSepar
         (sep >= 0 && fraction.isEmpty()))
         return std::nullopt;
     bool ok = false;
-    const double v = (fraction.isEmpty() ? whole : whole + QLatin1Char('.') + fraction).toDouble(&ok);
+    const double v =
+        (fraction.isEmpty() ? whole : whole + QLatin1Char('.') + fraction).toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
 }
 
@@ -108,10 +112,9 @@ AnswerOutcome ReceiveDataLogic(std::uint16_t vendorId, std::uint16_t productId,
     if (frame[CommandOffset] == GetCmd2Byte(TProgramSendCmd::TCmd_ShowHardVersion)) {
         if (frame.size() < PayloadOffset + 4)
             return AnswerOutcome::Dropped;
-        const auto version =
-            HardwareVersionFromPayload(frame[PayloadOffset], frame[PayloadOffset + 1],
-                                       frame[PayloadOffset + 2], frame[PayloadOffset + 3],
-                                       VersionDecimalSeparator());
+        const auto version = HardwareVersionFromPayload(
+            frame[PayloadOffset], frame[PayloadOffset + 1], frame[PayloadOffset + 2],
+            frame[PayloadOffset + 3], VersionDecimalSeparator());
         if (!version)
             return AnswerOutcome::Dropped;
         HardwareVersion = *version;

@@ -11,7 +11,7 @@ class MonitorLog;
 
 // The transmitter: these ids are shared with unrelated devices, so the product string counts
 // too (compared exactly).
-constexpr std::uint16_t TransmitterVendorID = 1155;  // 0x0483
+constexpr std::uint16_t TransmitterVendorID = 1155;   // 0x0483
 constexpr std::uint16_t TransmitterProductID = 22352; // 0x5750
 inline const QString TransmitterProductName = QStringLiteral("VESPERLAMP");
 
@@ -34,8 +34,8 @@ std::optional<double> HardwareVersionFromPayload(std::uint8_t p0, std::uint8_t p
 std::optional<double> ParseLocaleDecimal(const QString& text, QChar decimalSeparator);
 
 enum class AnswerOutcome {
-    NotTransmitter,  // not even logged
-    LoggedOnly,      // too short to be an answer
+    NotTransmitter, // not even logged
+    LoggedOnly,     // too short to be an answer
     Acknowledged,
     Refused,         // negative answer: the flag is cleared
     HardwareVersion, // version stored (or 0), acknowledged

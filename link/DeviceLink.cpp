@@ -199,7 +199,10 @@ void DeviceLink::WM_SENDDONE()
     scheduleQuitCheck();
 }
 
-bool DeviceLink::sequenceRunning() const { return SendBusy || writeDepth_ > 0; }
+bool DeviceLink::sequenceRunning() const
+{
+    return SendBusy || writeDepth_ > 0;
+}
 
 bool DeviceLink::requestQuit()
 {

@@ -55,7 +55,8 @@ public:
     bool WriteToLed(const std::vector<std::uint8_t>& pDataToWrite,
                     std::uint16_t dwSizeofDataToWrite, bool pvShowTip);
     // Writes the frame as output reports to the device in use; nothing without one.
-    void WriteData(const std::vector<std::uint8_t>& pDataToWrite, std::uint16_t dwSizeofDataToWrite);
+    void WriteData(const std::vector<std::uint8_t>& pDataToWrite,
+                   std::uint16_t dwSizeofDataToWrite);
     bool WaitForAck();
     // Every sequence ends with this, whether it succeeded or not.
     void WM_SENDDONE();

@@ -69,8 +69,9 @@ void HidController::rescan()
         // device.
         const std::vector<HidDevice*> known = devices_;
         for (HidDevice* dev : known) {
-            const bool stillThere = std::any_of(present.begin(), present.end(),
-                                                [&](const HidDeviceInfo& i) { return i == dev->info_; });
+            const bool stillThere =
+                std::any_of(present.begin(), present.end(),
+                            [&](const HidDeviceInfo& i) { return i == dev->info_; });
             if (!stillThere) {
                 remove(dev);
                 changed = true;
@@ -92,7 +93,8 @@ void HidController::rescan()
 
 bool HidController::CheckOut(HidDevice* dev)
 {
-    if (!dev || !dev->pluggedIn_ || std::find(devices_.begin(), devices_.end(), dev) == devices_.end())
+    if (!dev || !dev->pluggedIn_ ||
+        std::find(devices_.begin(), devices_.end(), dev) == devices_.end())
         return false;
     if (dev->checkedOut_)
         return true;

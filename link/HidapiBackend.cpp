@@ -1,8 +1,8 @@
 #include "link/HidapiBackend.h"
 #include <QSocketNotifier>
 #include <cstring>
-#include <iterator>
 #include <hidapi.h>
+#include <iterator>
 #include <vector>
 #ifdef ORVANE_HAVE_LIBUDEV
 #include <libudev.h>
@@ -11,7 +11,10 @@
 namespace {
 constexpr int InputReportSize = 64; // unnumbered: no report id in front
 
-QString wide(const wchar_t* s) { return s ? QString::fromWCharArray(s) : QString(); }
+QString wide(const wchar_t* s)
+{
+    return s ? QString::fromWCharArray(s) : QString();
+}
 } // namespace
 
 HidapiBackend::HidapiBackend(Options options, QObject* parent)
@@ -70,7 +73,8 @@ bool HidapiBackend::open(const QByteArray& path)
     const auto listed = enumeratedProducts_.find(path);
     if (listed != enumeratedProducts_.end()) {
         wchar_t product[128] = {};
-        if (hid_get_product_string(handle, product, std::size(product) - 1) == 0 && wide(product) != listed->second) {
+        if (hid_get_product_string(handle, product, std::size(product) - 1) == 0 &&
+            wide(product) != listed->second) {
             hid_close(handle);
             lastError_ = QStringLiteral("another device is now at this path");
             return false;
@@ -133,12 +137,14 @@ void HidapiBackend::startUdev()
     if (!udev_)
         return;
     udevMonitor_ = udev_monitor_new_from_netlink(udev_, "udev");
-    if (!udevMonitor_ || udev_monitor_filter_add_match_subsystem_devtype(udevMonitor_, "hidraw", nullptr) < 0 ||
+    if (!udevMonitor_ ||
+        udev_monitor_filter_add_match_subsystem_devtype(udevMonitor_, "hidraw", nullptr) < 0 ||
         udev_monitor_enable_receiving(udevMonitor_) < 0 || udev_monitor_get_fd(udevMonitor_) < 0) {
         stopUdev();
         return;
     }
-    udevNotifier_ = new QSocketNotifier(udev_monitor_get_fd(udevMonitor_), QSocketNotifier::Read, this);
+    udevNotifier_ =
+        new QSocketNotifier(udev_monitor_get_fd(udevMonitor_), QSocketNotifier::Read, this);
     connect(udevNotifier_, &QSocketNotifier::activated, this, &HidapiBackend::onUdevReadable);
 #endif
 }

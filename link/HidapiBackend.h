@@ -23,9 +23,9 @@ public:
     {
         std::uint16_t vendorId = 0x0483;
         std::uint16_t productId = 0x5750;
-        bool useUdev = true;       // Linux: a hidraw monitor; otherwise (or if it fails) polling
-        int pollIntervalMs = 500;  // 0: no polling at all (tests call rescan())
-        int readTimeoutMs = 100;   // how soon a reader notices it is asked to stop
+        bool useUdev = true;      // Linux: a hidraw monitor; otherwise (or if it fails) polling
+        int pollIntervalMs = 500; // 0: no polling at all (tests call rescan())
+        int readTimeoutMs = 100;  // how soon a reader notices it is asked to stop
     };
 
     // Call on the main thread, once per process.

@@ -21,8 +21,9 @@ TfrmDataMonitorWnd::TfrmDataMonitorWnd(MonitorLog& log, QWidget* centreOn)
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setMaximumBlockCount(int(log_.capacity()));
     QFont font;
-    font.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("WenQuanYi Zen Hei Mono"),
-                      QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Monospace")});
+    font.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"),
+                      QStringLiteral("WenQuanYi Zen Hei Mono"), QStringLiteral("DejaVu Sans Mono"),
+                      QStringLiteral("Monospace")});
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSize(10);
     RichEdit1->setFont(font);

@@ -29,5 +29,5 @@ private:
 
     MonitorLog& log_;
     QPointer<QWidget> centreOn_; // not the parent: a window of its own
-    bool live_ = false; // the control follows the log only while shown
+    bool live_ = false;          // the control follows the log only while shown
 };

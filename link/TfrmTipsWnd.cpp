@@ -20,25 +20,30 @@ const char* const AdviceFr = "Vérifiez que la croix est sous tension (allumée)
                              "Orientez l'antenne en direction de la croix et réessayez\n"
                              "Si le problème persiste, l'émetteur est peut-être défectueux, "
                              "écrivez-nous : ";
-const char* const AdviceEn = "Check that the cross is energized (on)\n"
-                             "Move the antenna in the direction of the cross and try again\n"
-                             "If the problem persists, the transmitter may be defective, we write: ";
-const char* const AdviceNl = "Controleer of het kruis onder spanning staat (aan)\n"
-                             "Richt de antenne op het kruis en probeer het opnieuw\n"
-                             "Als het probleem aanhoudt, is de zender misschien defect, schrijf ons: ";
+const char* const AdviceEn =
+    "Check that the cross is energized (on)\n"
+    "Move the antenna in the direction of the cross and try again\n"
+    "If the problem persists, the transmitter may be defective, we write: ";
+const char* const AdviceNl =
+    "Controleer of het kruis onder spanning staat (aan)\n"
+    "Richt de antenne op het kruis en probeer het opnieuw\n"
+    "Als het probleem aanhoudt, is de zender misschien defect, schrijf ons: ";
 const char* const AdviceIt = "Verificate che la croce sia alimentata (accesa)\n"
                              "Orientate l'antenna verso la croce e riprovate\n"
                              "Se il problema persiste, il trasmettitore potrebbe essere difettoso, "
                              "scriveteci: ";
 } // namespace
 
-QString TfrmTipsWnd::supportMailAddress() { return ContactInfo::supportMail; }
+QString TfrmTipsWnd::supportMailAddress()
+{
+    return ContactInfo::supportMail;
+}
 
 TfrmTipsWnd::TfrmTipsWnd(QWidget* centreOn)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                            Qt::MSWindowsFixedSizeDialogHint),
+                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
       centreOn_(centreOn)
 {
     setObjectName(QStringLiteral("frmTipsWnd"));
@@ -70,10 +75,14 @@ TfrmTipsWnd::TfrmTipsWnd(QWidget* centreOn)
     Panel1->setPalette(white);
     Panel1->hide();
 
-    pnl1 = makeLanguagePanel(QStringLiteral("pnl1"), QString::fromUtf8(AdviceFr), lbl4, QStringLiteral("lbl4"));
-    pnl2 = makeLanguagePanel(QStringLiteral("pnl2"), QString::fromUtf8(AdviceEn), lbl2, QStringLiteral("lbl2"));
-    pnl3 = makeLanguagePanel(QStringLiteral("pnl3"), QString::fromUtf8(AdviceNl), lbl1, QStringLiteral("lbl1"));
-    pnl4 = makeLanguagePanel(QStringLiteral("pnl4"), QString::fromUtf8(AdviceIt), lbl3, QStringLiteral("lbl3"));
+    pnl1 = makeLanguagePanel(QStringLiteral("pnl1"), QString::fromUtf8(AdviceFr), lbl4,
+                             QStringLiteral("lbl4"));
+    pnl2 = makeLanguagePanel(QStringLiteral("pnl2"), QString::fromUtf8(AdviceEn), lbl2,
+                             QStringLiteral("lbl2"));
+    pnl3 = makeLanguagePanel(QStringLiteral("pnl3"), QString::fromUtf8(AdviceNl), lbl1,
+                             QStringLiteral("lbl1"));
+    pnl4 = makeLanguagePanel(QStringLiteral("pnl4"), QString::fromUtf8(AdviceIt), lbl3,
+                             QStringLiteral("lbl3"));
     pnl1->hide();
     pnl3->hide();
     pnl4->hide();
@@ -119,7 +128,10 @@ void TfrmTipsWnd::showSending()
     Button1->setEnabled(false);
 }
 
-void TfrmTipsWnd::setProgress(int percent) { ProgressBar1->setValue(percent); }
+void TfrmTipsWnd::setProgress(int percent)
+{
+    ProgressBar1->setValue(percent);
+}
 
 void TfrmTipsWnd::showAnswerError()
 {
@@ -160,7 +172,8 @@ void TfrmTipsWnd::showEvent(QShowEvent* event)
                                                    {QStringLiteral("ENGLISH"), pnl2},
                                                    {QStringLiteral("NEDERLANDS"), pnl3},
                                                    {QStringLiteral("ITALIANO"), pnl4}};
-    const bool known = std::any_of(panels.begin(), panels.end(), [&](const auto& p) { return p.first == lang; });
+    const bool known =
+        std::any_of(panels.begin(), panels.end(), [&](const auto& p) { return p.first == lang; });
     if (known)
         for (const auto& p : panels)
             p.second->setVisible(p.first == lang);

@@ -8,7 +8,10 @@
 
 namespace {
 
-QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
 
 // The first 64-byte report of an answer from cross 00000-0000.
 QByteArray answerReport(std::uint8_t command, const QByteArray& payload,
@@ -38,9 +41,11 @@ protected:
         AckReceived = false;
         HardwareVersion = 0;
     }
-    AnswerOutcome receive(const QByteArray& report, const QString& product = QStringLiteral("VESPERLAMP"))
+    AnswerOutcome receive(const QByteArray& report,
+                          const QString& product = QStringLiteral("VESPERLAMP"))
     {
-        return ReceiveDataLogic(1155, 22352, product, reinterpret_cast<const std::uint8_t*>(report.constData()),
+        return ReceiveDataLogic(1155, 22352, product,
+                                reinterpret_cast<const std::uint8_t*>(report.constData()),
                                 std::size_t(report.size()), log);
     }
     MonitorLog log;
@@ -123,7 +128,8 @@ TEST_F(Answers, ShortReportsAreLoggedOnly)
 
 TEST_F(Answers, OtherProductStringIsNotEvenLogged)
 {
-    EXPECT_EQ(receive(answerReport(0xC2, hex("00")), QStringLiteral("VESPERLAMp")), AnswerOutcome::NotTransmitter);
+    EXPECT_EQ(receive(answerReport(0xC2, hex("00")), QStringLiteral("VESPERLAMp")),
+              AnswerOutcome::NotTransmitter);
     EXPECT_EQ(ReceiveDataLogic(1155, 22353, QStringLiteral("VESPERLAMP"), nullptr, 0, log),
               AnswerOutcome::NotTransmitter);
     EXPECT_EQ(log.size(), 0u);

@@ -11,11 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static MonitorLog log(16);
     AckReceived = false;
-    const AnswerOutcome outcome =
-        ReceiveDataLogic(TransmitterVendorID, TransmitterProductID, TransmitterProductName, data, size, log);
+    const AnswerOutcome outcome = ReceiveDataLogic(TransmitterVendorID, TransmitterProductID,
+                                                   TransmitterProductName, data, size, log);
     if (size < 19 && outcome != AnswerOutcome::LoggedOnly)
         std::abort();
-    if (AckReceived && outcome != AnswerOutcome::Acknowledged && outcome != AnswerOutcome::HardwareVersion)
+    if (AckReceived && outcome != AnswerOutcome::Acknowledged &&
+        outcome != AnswerOutcome::HardwareVersion)
         std::abort();
     if (log.last().size() != (size == 0 ? 0 : qsizetype(size * 3 - 1)))
         std::abort();

@@ -12,14 +12,20 @@ class Controller : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QObject::connect(&controller, &HidController::OnArrival,
-                         [this](HidDevice* d) { events << "arrival " + QString::fromLatin1(d->path()); });
-        QObject::connect(&controller, &HidController::OnRemoval, [this](HidDevice* d) {
-            events << "removal " + QString::fromLatin1(d->path()) + (d->IsPluggedIn() ? " plugged" : "");
+        QObject::connect(&controller, &HidController::OnArrival, [this](HidDevice* d) {
+            events << "arrival " + QString::fromLatin1(d->path());
         });
-        QObject::connect(&controller, &HidController::OnDeviceChange, [this] { events << "change"; });
+        QObject::connect(&controller, &HidController::OnRemoval, [this](HidDevice* d) {
+            events << "removal " + QString::fromLatin1(d->path()) +
+                          (d->IsPluggedIn() ? " plugged" : "");
+        });
+        QObject::connect(&controller, &HidController::OnDeviceChange,
+                         [this] { events << "change"; });
     }
-    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     static void settle()
     {
         for (int i = 0; i < 3; ++i)
@@ -92,12 +98,13 @@ TEST_F(Controller, InputReportsReachOnlyOpenDevices)
     controller.start();
     HidDevice* a = controller.devices()[0];
     int got = 0;
-    QObject::connect(a, &HidDevice::OnData, [&](HidDevice* d, std::uint8_t id, const QByteArray& data) {
-        EXPECT_EQ(d, a);
-        EXPECT_EQ(id, 0);
-        EXPECT_EQ(data.size(), 64);
-        ++got;
-    });
+    QObject::connect(a, &HidDevice::OnData,
+                     [&](HidDevice* d, std::uint8_t id, const QByteArray& data) {
+                         EXPECT_EQ(d, a);
+                         EXPECT_EQ(id, 0);
+                         EXPECT_EQ(data.size(), 64);
+                         ++got;
+                     });
     sim.inject("a", QByteArray(64, '\x11')); // not open: the simulator drops it
     controller.CheckOut(a);
     sim.inject("a", QByteArray(64, '\x11'));

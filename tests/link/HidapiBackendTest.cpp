@@ -1,14 +1,19 @@
 // The hidapi backend's own code end to end, over the hidapi shim and the simulated
 // transmitter: reader threads, queued delivery, removal on a failed read, rescans.
+#include "link/HidapiBackend.h"
 #include "LinkFixture.h"
 #include "hidapi_shim/HidapiShim.h"
-#include "link/HidapiBackend.h"
 #include <QDir>
 #include <QTest>
 
 namespace {
 
-int threadCount() { return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
 
 class HidapiEndToEnd : public ::testing::Test
 {
@@ -19,7 +24,8 @@ protected:
         AckReceived = false;
         SendBusy = false;
         HidapiShim::attach(&sim);
-        sim.setNotifyChanges(false); // the backend finds changes by its rescan, not by the simulator
+        sim.setNotifyChanges(
+            false); // the backend finds changes by its rescan, not by the simulator
         sim.addCross(QByteArray::fromStdString(Cross0));
     }
     void TearDown() override
@@ -32,9 +38,12 @@ protected:
     {
         explicit Stack(HidapiBackend::Options o) : backend(o)
         {
-            QObject::connect(&controller, &HidController::OnArrival, &link, &DeviceLink::HidCtlArrival);
-            QObject::connect(&controller, &HidController::OnRemoval, &link, &DeviceLink::HidCtlRemoval);
-            QObject::connect(&controller, &HidController::OnDeviceChange, &link, &DeviceLink::HidCtlDeviceChange);
+            QObject::connect(&controller, &HidController::OnArrival, &link,
+                             &DeviceLink::HidCtlArrival);
+            QObject::connect(&controller, &HidController::OnRemoval, &link,
+                             &DeviceLink::HidCtlRemoval);
+            QObject::connect(&controller, &HidController::OnDeviceChange, &link,
+                             &DeviceLink::HidCtlDeviceChange);
             controller.start();
         }
         bool send(const ByteArray& frame)

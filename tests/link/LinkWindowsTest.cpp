@@ -14,7 +14,10 @@
 
 namespace {
 
-QColor textColour(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
+QColor textColour(const QLabel* l)
+{
+    return l->palette().color(QPalette::WindowText);
+}
 
 class Windows : public LinkFixture
 {
@@ -93,7 +96,9 @@ TEST_F(Windows, AdvicePanelFollowsTheLanguageAndCarriesTheSupportAddress)
     {
         const char* language;
         QFrame* visible;
-    } cases[] = {{"FRANCAIS", tips.pnl1}, {"English", tips.pnl2}, {"NEDERLANDS", tips.pnl3},
+    } cases[] = {{"FRANCAIS", tips.pnl1},
+                 {"English", tips.pnl2},
+                 {"NEDERLANDS", tips.pnl3},
                  {"ITALIANO", tips.pnl4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -109,7 +114,8 @@ TEST_F(Windows, AdvicePanelFollowsTheLanguageAndCarriesTheSupportAddress)
     EXPECT_TRUE(tips.pnl4->isVisibleTo(tips.Panel1));
     EXPECT_FALSE(tips.Panel1->isVisible());
     for (QLabel* l : {tips.lbl1, tips.lbl2, tips.lbl3, tips.lbl4})
-        EXPECT_TRUE(l->text().contains("mailto:" + ContactInfo::supportMail)) << l->objectName().toStdString();
+        EXPECT_TRUE(l->text().contains("mailto:" + ContactInfo::supportMail))
+            << l->objectName().toStdString();
     EXPECT_TRUE(tips.lbl2->parentWidget() == tips.pnl2 && tips.lbl4->parentWidget() == tips.pnl1);
 }
 

@@ -122,7 +122,7 @@ TEST_F(MainWindowLink, UnpluggedTransmitterIsDropped)
 TEST_F(MainWindowLink, WindowsCarryTheirLanguageKeys)
 {
     EXPECT_EQ(languageKeysOf(windows.tipsWnd()),
-              (QStringList{"frmTipsWnd.Caption", "frmTipsWnd.Label1.Caption", "frmTipsWnd.Button1.Caption",
-                           "frmTipsWnd.Button1.Hint"}));
+              (QStringList{"frmTipsWnd.Caption", "frmTipsWnd.Label1.Caption",
+                           "frmTipsWnd.Button1.Caption", "frmTipsWnd.Button1.Hint"}));
     EXPECT_EQ(languageKeysOf(windows.dataMonitorWnd()), QStringList{"frmDataMonitorWnd.Caption"});
 }

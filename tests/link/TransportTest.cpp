@@ -13,7 +13,8 @@ ByteArray frameOfSize(std::size_t size)
     for (int v = 0; v < 256; ++v) {
         ByteArray payload(size - 18, 0x00);
         payload.back() = std::uint8_t(v);
-        ByteArray f = Decode(payload, TProgramSendCmd::TCmd_Program, TProgramSendDirection::TPC2Device, Cross0);
+        ByteArray f = Decode(payload, TProgramSendCmd::TCmd_Program,
+                             TProgramSendDirection::TPC2Device, Cross0);
         if (f.size() == size)
             return f;
     }
@@ -93,16 +94,16 @@ TEST_F(Transport, FramesAreCutInto65ByteReportsWithZeroFill)
         }
         EXPECT_EQ(joined.left(int(c.frameSize)),
                   QByteArray(reinterpret_cast<const char*>(frame.data()), int(frame.size())));
-        EXPECT_EQ(joined.mid(int(c.frameSize)), QByteArray(int(c.reports * 64 - c.frameSize), '\0'));
+        EXPECT_EQ(joined.mid(int(c.frameSize)),
+                  QByteArray(int(c.reports * 64 - c.frameSize), '\0'));
     }
 }
 
 TEST_F(Transport, AcknowledgementInTheThirdAttemptEndsTheRetries)
 {
     link.setAckTimeout(40);
-    sim.cross(QByteArray::fromStdString(Cross0))->script = {SimTransmitter::Reply::Silence,
-                                                            SimTransmitter::Reply::Silence,
-                                                            SimTransmitter::Reply::Ack};
+    sim.cross(QByteArray::fromStdString(Cross0))->script = {
+        SimTransmitter::Reply::Silence, SimTransmitter::Reply::Silence, SimTransmitter::Reply::Ack};
     EXPECT_TRUE(send(overFrame()));
     EXPECT_EQ(framesWritten(), 3);
     EXPECT_EQ(view.progress, (std::vector<int>{20, 40, 100}));
@@ -169,7 +170,9 @@ TEST_F(Transport, DeviceWithAnotherProductStringIsIgnored)
     // Even if its reports reached the handler, they would not be logged.
     HidDevice* dev = controller.devices().front();
     ASSERT_EQ(dev->path(), badge);
-    link.ReceiveData(dev, 0, SimTransmitter::toReports(SimTransmitter::answerFrame("00000-0000", 0xD7, bytes({0})))[0]);
+    link.ReceiveData(
+        dev, 0,
+        SimTransmitter::toReports(SimTransmitter::answerFrame("00000-0000", 0xD7, bytes({0})))[0]);
     EXPECT_EQ(link.log().size(), 0u);
     {
         std::lock_guard<std::mutex> lock(AckMutex);

@@ -244,7 +244,8 @@ void SimTransmitter::answer(const QByteArray& path, Cross& cross, std::uint8_t c
     deliver(path, burst, cross.delayMs);
 }
 
-void SimTransmitter::deliver(const QByteArray& path, const std::vector<QByteArray>& burst, int delayMs)
+void SimTransmitter::deliver(const QByteArray& path, const std::vector<QByteArray>& burst,
+                             int delayMs)
 {
     auto send = [this, path, burst] {
         if (!devices_.count(path) || !devices_.at(path).open)

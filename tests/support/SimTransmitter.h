@@ -30,16 +30,16 @@ public:
     struct Cross
     {
         QByteArray serial;
-        Reply reply = Reply::Ack;      // used when the script is empty
-        std::deque<Reply> script;      // one reply per frame, consumed first
+        Reply reply = Reply::Ack; // used when the script is empty
+        std::deque<Reply> script; // one reply per frame, consumed first
         std::array<std::uint8_t, 4> version = {0x00, 0x00, 0x01, 0x05};
-        int delayMs = 0;               // 0: at once (still delivered through the event loop)
+        int delayMs = 0; // 0: at once (still delivered through the event loop)
     };
 
     struct Frame
     {
-        QByteArray path;               // the device it came through
-        QByteArray unstuffed;          // whole frame, delimiters included
+        QByteArray path;      // the device it came through
+        QByteArray unstuffed; // whole frame, delimiters included
         QByteArray serial;
         std::uint8_t direction = 0;
         std::uint8_t command = 0;

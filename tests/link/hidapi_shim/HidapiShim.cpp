@@ -1,6 +1,5 @@
 #include "HidapiShim.h"
 #include "support/SimTransmitter.h"
-#include <hidapi.h>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -8,6 +7,7 @@
 #include <cstring>
 #include <cwchar>
 #include <deque>
+#include <hidapi.h>
 #include <mutex>
 #include <vector>
 
@@ -34,7 +34,8 @@ wchar_t* wideCopy(const QString& s)
     return out;
 }
 
-void forEachHandle(const QByteArray& path, void (*f)(hid_device_*, const QByteArray&), const QByteArray& arg)
+void forEachHandle(const QByteArray& path, void (*f)(hid_device_*, const QByteArray&),
+                   const QByteArray& arg)
 {
     std::lock_guard<std::mutex> lock(g_lock);
     for (hid_device_* d : g_open)
@@ -50,18 +51,23 @@ void attach(SimTransmitter* sim)
     if (!sim)
         return;
     sim->onInputReport = [](const QByteArray& path, const QByteArray& report) {
-        forEachHandle(path, [](hid_device_* d, const QByteArray& r) {
-            std::lock_guard<std::mutex> l(d->m);
-            d->reports.push_back(r);
-            d->cv.notify_all();
-        }, report);
+        forEachHandle(
+            path,
+            [](hid_device_* d, const QByteArray& r) {
+                std::lock_guard<std::mutex> l(d->m);
+                d->reports.push_back(r);
+                d->cv.notify_all();
+            },
+            report);
     };
     sim->onUnplug = [](const QByteArray& path) {
-        forEachHandle(path, [](hid_device_* d, const QByteArray&) {
-            std::lock_guard<std::mutex> l(d->m);
-            d->gone = true;
-            d->cv.notify_all();
-        }, {});
+        forEachHandle(path,
+                      [](hid_device_* d, const QByteArray&) {
+                          std::lock_guard<std::mutex> l(d->m);
+                          d->gone = true;
+                          d->cv.notify_all();
+                      },
+                      {});
     };
 }
 int openHandles()
@@ -69,8 +75,14 @@ int openHandles()
     std::lock_guard<std::mutex> lock(g_lock);
     return int(g_open.size());
 }
-int initCalls() { return g_init; }
-int exitCalls() { return g_exit; }
+int initCalls()
+{
+    return g_init;
+}
+int exitCalls()
+{
+    return g_exit;
+}
 } // namespace HidapiShim
 
 extern "C" {
