@@ -122,11 +122,17 @@ TEST_F(CrossWidgetTest, MainWindowShowsTheCrossThroughItsCornerMasks)
     EXPECT_EQ(cross->geometry(), QRect(61, 181, 96, 96));
     EXPECT_EQ(cross->ModeWidth(), 8);
     EXPECT_FALSE(cross->Start());
+    // The start-up screen: the empty cross with its mini cross.
+    const QImage startup = w.grab().toImage();
+    const QPoint origin = cross->mapTo(&w, QPoint(0, 0));
+    EXPECT_EQ(startup.pixel(dotCentre(origin, 10, 0)), Lime);
+    EXPECT_EQ(startup.pixel(dotCentre(origin, 1, 8)), Black);
 
     // Corners in red on the cross itself, so the grab proves the masks cover them.
     cross->setCornerColor(clRed);
     showEntry(*cross, TTime, 1, 3, 1);
-    cross->DrawMiniCross();
+    // Starting clears the mini cross; the first 57 ms step draws it again.
+    QTRY_COMPARE_WITH_TIMEOUT(cross->canvasImage().pixel(dotCentre({}, 10, 0)), Lime, 2000);
     const QImage img = w.grab().toImage();
     if (qEnvironmentVariableIsSet("ORVANE_GRAB_DIR"))
         img.save(qEnvironmentVariable("ORVANE_GRAB_DIR") + QStringLiteral("/main-cross.png"));
