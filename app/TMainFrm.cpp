@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/Prompter.h"
 #include "app/TIniCrossConfigOptions.h"
+#include "cross/TCrossLed.h"
 #include "editors/AnimationCatalogue.h"
 #include <QAction>
 #include <QComboBox>
@@ -118,9 +119,11 @@ void TMainFrm::buildAreaA(QWidget* client)
 
     // The cross sits at (61, 181), 96 x 96; four panels in the area's colour hide the corner
     // blocks of that square so that only the cross shape shows.
-    crossSlot = new QFrame(Area_A);
-    crossSlot->setObjectName(QStringLiteral("crossSlot"));
-    crossSlot->setGeometry(61, 181, 96, 96);
+    crsld1 = new TCrossLed(Area_A);
+    crsld1->setObjectName(QStringLiteral("crsld1"));
+    crsld1->move(61, 181);
+    ApplyCrossDesignValues(*crsld1); // 96 x 96, empty cross with its mini cross
+    connect(crsld1, &TCrossLed::OnReceiveState, this, &TMainFrm::crsld1ReceiveState);
     const QPoint corners[4] = {{61, 181}, {125, 181}, {61, 245}, {125, 245}};
     for (int i = 0; i < 4; ++i) {
         auto* mask = new QFrame(Area_A);
@@ -483,3 +486,6 @@ void TMainFrm::btnlist4Click()
     if (prompter().question(MessageTexts::text(QStringLiteral("DeleteALL")), MessageTexts::text(QStringLiteral("SystemMSG")), false))
         ClearProgramList();
 }
+
+// The main window's cross simply loops the entry an editor shows.
+void TMainFrm::crsld1ReceiveState(QObject*, bool) {}

@@ -23,6 +23,7 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class TCrossLed;
 
 class TMainFrm : public QMainWindow
 {
@@ -41,7 +42,7 @@ public:
     QPushButton* btn1 = nullptr;
     QPushButton* btn2 = nullptr;
     QPushButton* btn3 = nullptr;
-    QFrame* crossSlot = nullptr; // where the simulated cross sits, under the corner masks
+    TCrossLed* crsld1 = nullptr; // the simulated cross, under the corner masks
     QFrame* cornerMasks[4] = {};
     QLabel* imgLogo = nullptr;
     QLabel* pnl13 = nullptr;
@@ -126,6 +127,7 @@ public slots:
     void btnlist2Click();
     void btnlist3Click();
     void btnlist4Click();
+    void crsld1ReceiveState(QObject* Sender, bool State);
 
 signals:
     // Timer1 decided that the enrolment window is due.

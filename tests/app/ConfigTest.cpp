@@ -86,7 +86,7 @@ TEST(Config, RoundTripOfEveryKey)
 
 TEST(Config, ReadingRules)
 {
-    struct Case { const char* file; void (*check)(const TIniCrossConfigOptions&); };
+    struct Case { QByteArray file; void (*check)(const TIniCrossConfigOptions&); };
     const Case cases[] = {
         {"[Language]\nValue=FRANCAIS\n",
          [](const TIniCrossConfigOptions& o) {
@@ -106,7 +106,7 @@ TEST(Config, ReadingRules)
              EXPECT_EQ(o.ContourValue, 0);
          }},
         {"", [](const TIniCrossConfigOptions& o) { EXPECT_EQ(o.MasterCrossValue, "QV014-0001"); }},
-        {"\x01\x02\xff\xfe\x00\x00garbage\x00[Sys",
+        {QByteArray("\x01\x02\xff\xfe\x00\x00garbage\x00[Sys", 18),
          [](const TIniCrossConfigOptions& o) { EXPECT_EQ(o.SysCaption, "Orvane 2.0 Pro"); }},
         {"[Nor_Brightness]\nValue=5\n[Spe_Brigh",
          [](const TIniCrossConfigOptions& o) {
@@ -117,10 +117,10 @@ TEST(Config, ReadingRules)
     for (const Case& c : cases) {
         QTemporaryDir dir;
         const QString name = dir.filePath("CrossConfig.ini");
-        writeAll(name, QByteArray(c.file, int(strlen(c.file) + (c.file[0] == '\x01' ? 20 : 0))));
+        writeAll(name, c.file);
         TIniCrossConfigOptions o;
         o.LoadFromFile(name);
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(c.file.toStdString());
         c.check(o);
     }
     TIniCrossConfigOptions missing;

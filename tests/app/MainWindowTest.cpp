@@ -38,7 +38,7 @@ TEST(MainWindow, LayoutNamesAndInitialStates)
     EXPECT_EQ(geometryOf(&w, "chklst1").size(), QSize(176, 363));
     EXPECT_EQ(geometryOf(&w, "btnlist5").size(), QSize(210, 48));
     EXPECT_EQ(geometryOf(&w, "imgLogo"), QRect(20, 392, 177, 48));
-    EXPECT_EQ(geometryOf(&w, "crossSlot"), QRect(61, 181, 96, 96));
+    EXPECT_EQ(geometryOf(&w, "crsld1"), QRect(61, 181, 96, 96));
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(w.cornerMasks[i]->size(), QSize(32, 32));
 

@@ -1,0 +1,223 @@
+#pragma once
+// The simulated LED cross without a screen: dot geometry, the content and screen buffers, the
+// start of an entry and the step of each show style. It paints through a CrossCanvas and tells
+// its owner how to run the step timer and when an entry has been shown once.
+#include "app/CrossTypes.h"
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// [row][column], each byte 0 (dark) or 1 (lit).
+using TMyArray = std::vector<std::vector<std::uint8_t>>;
+
+// A square pixel canvas the engine paints on.
+class CrossCanvas
+{
+public:
+    virtual ~CrossCanvas() = default;
+    virtual void resize(int side) = 0;
+    // Fills [left, right) x [top, bottom), clipped to the canvas.
+    virtual void fillRect(int left, int top, int right, int bottom, TColor color) = 0;
+};
+
+struct GlyphMetrics
+{
+    int w = 0; // cell width in dots
+    int h = 0; // glyph height in dots
+    int t = 0; // first band row of the glyph
+    bool valid() const { return w > 0; }
+};
+
+// Pixel rectangle of one dot, right and bottom exclusive.
+struct DotRect
+{
+    int left, top, right, bottom;
+};
+
+class CrossEngine
+{
+public:
+    explicit CrossEngine(CrossCanvas* canvas = nullptr);
+    CrossEngine(const CrossEngine&) = delete;
+    CrossEngine& operator=(const CrossEngine&) = delete;
+
+    // Raised from inside a step when the entry has been shown once; the handler may call
+    // setStop / setStart.
+    std::function<void()> onReceiveState;
+    // The step timer's enabled flag or interval changed; run it when timerRunning().
+    std::function<void()> onTimerChanged;
+
+    // Properties; setters have the side effects of the published component.
+    TColor BackGroundColor() const { return FBackGroundColor; }
+    void setBackGroundColor(TColor c) { FBackGroundColor = c; }
+    TColor MiniCrossColor() const { return FMiniCrossColor; }
+    void setMiniCrossColor(TColor c);
+    bool MiniCrossVisible() const { return FMiniCrossVisible; }
+    void setMiniCrossVisible(bool v);
+    TColor TextColor() const { return FTextColor; }
+    void setTextColor(TColor c) { FTextColor = c; }
+    TColor CornerColor() const { return FCornerColor; }
+    void setCornerColor(TColor c);
+    std::uint16_t ModeWidth() const { return FModeWidth; }
+    // Only the widths with a mini-cross table (8, 16, 24) are taken; others are ignored.
+    void setModeWidth(std::uint16_t m);
+    std::uint16_t DotRadius() const { return FDotRadius; }
+    void setDotRadius(std::uint16_t r) { FDotRadius = r; }
+    std::uint16_t CircleCentreBetween() const { return FCircleCentreBetween; }
+    void setCircleCentreBetween(std::uint16_t p) { FCircleCentreBetween = p; }
+    TProgram ProgramStyle() const { return FProgramStyle; }
+    void setProgramStyle(TProgram p) { FProgramStyle = p; }
+    QString ProgramName() const { return FProgramName; }
+    void setProgramName(const QString& s) { FProgramName = s; }
+    TProgramFontSizeAAA ProgramFontSize() const { return FProgramFontSize; }
+    void setProgramFontSize(TProgramFontSizeAAA s) { FProgramFontSize = s; }
+    bool ProgramReversed() const { return FProgramReversed; }
+    void setProgramReversed(bool r) { FProgramReversed = r; }
+    std::int32_t ProramShowStyle() const { return FProramShowStyle; }
+    void setProramShowStyle(std::int32_t s) { FProramShowStyle = s; }
+    std::uint8_t ProgramSpeed() const { return FProgramSpeed; }
+    void setProgramSpeed(std::uint8_t s) { FProgramSpeed = s; }
+    std::uint8_t ProgramDelay() const { return FProgramDelay; }
+    void setProgramDelay(std::uint8_t d) { FProgramDelay = d; }
+    QString ProgramContent() const { return FProgramContent; }
+    void setProgramContent(const QString& s) { FProgramContent = s; }
+    bool Start() const { return FStart; }
+    // False only records the value: a running entry keeps running.
+    void setStart(bool v);
+    bool Stop() const { return FStop; }
+    // True ends the entry, but only on a cross that was started.
+    void setStop(bool v);
+
+    // The step timer as the owner must run it. An enabled timer with interval 0 never fires.
+    bool timerEnabled() const { return timerEnabled_; }
+    int timerInterval() const { return timerInterval_; }
+    bool timerRunning() const { return timerEnabled_ && timerInterval_ > 0; }
+    int timerTag() const { return timerTag_; }
+
+    // Geometry of the current width (kept per engine, so two crosses never disturb each other).
+    std::uint16_t GridRows() const { return gridRows_; }
+    std::uint16_t GridCols() const { return gridCols_; }
+    std::uint16_t ArmFirst() const { return armFirst_; }
+    std::uint16_t ArmLast() const { return armLast_; }
+    std::uint8_t GlyphWidth() const { return glyphWidth_; }
+    int side() const { return side_; }
+    bool isCornerDot(int x, int y) const;
+    DotRect dotRect(int x, int y) const;
+
+    // Playback state.
+    const TMyArray& MyArray() const { return MyArray_; }
+    const TMyArray& pingmu() const { return pingmu_; }
+    std::int32_t longTextShow() const { return longTextShow_; }
+    std::int32_t flagTextShow() const { return flagTextShow_; }
+    std::int32_t FlagTimeLenghth() const { return FlagTimeLenghth_; }
+    std::int32_t TimeDisplay_StayTime() const { return TimeDisplay_StayTime_; }
+    std::uint8_t TimeDisplay_Flag() const { return TimeDisplay_Flag_; }
+
+    void InitDefaults(std::uint16_t m);
+    void ApplyModeWidth(std::uint16_t m);
+    void ClearDisplay();
+    void DrawMiniCross();
+    // The band from the screen buffer pingmu.
+    void DrawScreenBuffer();
+    // The content a dots wide, centred in the band.
+    void DrawStaticText(int a);
+    void DrawStaticTextClamped(int a);
+    void ResetPlayback();
+    // One tick of the step timer.
+    void SteptimeTimer();
+
+    void StartTime();
+    void StartTemperature();
+    void StartDate();
+    void StartText();
+    void TickTime();
+    void TickTemperature();
+    void TickDate();
+    void TickText();
+
+    GlyphMetrics GetGlyphMetrics(TProgram kind) const;
+    QString RenderTime(const GlyphMetrics& g);
+    QString RenderDate(const GlyphMetrics& g);
+    QString RenderTemperature(const GlyphMetrics& g);
+    QString RenderText(const GlyphMetrics& g);
+
+private:
+    using StartFn = void (CrossEngine::*)(TProgram kind, int contentWidth);
+    using TickFn = void (CrossEngine::*)(TProgram kind);
+    struct ShowStyle
+    {
+        int multiplier = 0;
+        std::uint8_t kinds = 0; // bit per TProgram the style plays
+        StartFn start = nullptr; // nullptr: not played
+        TickFn tick = nullptr;
+    };
+    static const ShowStyle* showStyle(std::int32_t style);
+
+    // One function per show style: set-up at the start and the step on every tick.
+    void startStatic(TProgram kind, int contentWidth);
+    void startBlink(TProgram kind, int contentWidth);
+    void tickStatic(TProgram kind);
+    void tickBlink(TProgram kind);
+
+    void startEntry(TProgram kind);
+    void tickEntry(TProgram kind);
+    QString render(TProgram kind, const QString& text, const GlyphMetrics& g);
+    void setTimer(bool enabled, int interval);
+    void setTimerEnabled(bool enabled) { setTimer(enabled, timerInterval_); }
+    void setHoldTime() { TimeDisplay_StayTime_ = std::int32_t(FProgramDelay) * 2000; }
+    bool holdElapsed();
+    void raiseReceiveState();
+    std::uint8_t contentBit(int row, int column) const;
+    void paintDot(int x, int y, TColor color);
+    void paintBandDot(int x, int r, std::uint8_t bit);
+    // A step paints only while its timer is still on; otherwise it clears and gives up.
+    bool stepMayPaint();
+
+    CrossCanvas* canvas_ = nullptr;
+
+    TColor FBackGroundColor = clBlack;
+    TColor FMiniCrossColor = clLime;
+    bool FMiniCrossVisible = true;
+    TColor FTextColor = clLime;
+    TColor FCornerColor = clWhite;
+    std::uint16_t FModeWidth = 24;
+    std::uint16_t FDotRadius = 1;
+    std::uint16_t FCircleCentreBetween = 4;
+    TProgram FProgramStyle = TNone;
+    QString FProgramName = QStringLiteral("None");
+    TProgramFontSizeAAA FProgramFontSize = mbsmall;
+    bool FProgramReversed = false;
+    std::int32_t FProramShowStyle = -1;
+    std::uint8_t FProgramSpeed = 0;
+    std::uint8_t FProgramDelay = 0;
+    QString FProgramContent;
+    bool FStart = false;
+    bool FStop = true;
+
+    bool timerEnabled_ = false;
+    int timerInterval_ = 1000;
+    int timerTag_ = 0;
+
+    std::uint16_t gridRows_ = 72;
+    std::uint16_t gridCols_ = 72;
+    std::uint16_t armFirst_ = 24;
+    std::uint16_t armLast_ = 47;
+    std::uint8_t glyphWidth_ = 0;
+    int side_ = 288;
+
+    std::int32_t TimeDisplay_StayTime_ = 0;
+    std::uint8_t TimeDisplay_Flag_ = 0;
+    std::uint32_t TimeDisplay_start_ = 0; // tick count; differences stay right across its wrap
+    std::uint32_t TimeDisplay_End_ = 0;
+    std::int32_t TimeDisplay_Sum_ = 0;
+    bool TimeDisplay_isbool_ = true;
+    bool TimeDisplay_loop_ = false;
+    bool TimeDisplay_Preview_ = false;
+    bool PlayingAni_ = false;
+    TMyArray MyArray_;
+    TMyArray pingmu_;
+    std::int32_t longTextShow_ = 0;
+    std::int32_t flagTextShow_ = 0;
+    std::int32_t FlagTimeLenghth_ = 0;
+};

@@ -1,0 +1,68 @@
+#pragma once
+// A plain pixel canvas and readers that turn the cross into rows of 'o' (lit) and '.' (dark).
+#include "cross/CrossEngine.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+class PixelCanvas final : public CrossCanvas
+{
+public:
+    int side = 0;
+    std::vector<TColor> pixels;
+    int fills = 0;
+    std::function<void(int fill)> onFill; // lets a test act in the middle of a step
+
+    void resize(int s) override
+    {
+        side = s;
+        pixels.assign(std::size_t(s) * std::size_t(s), 0x123456);
+    }
+    void fillRect(int l, int t, int r, int b, TColor c) override
+    {
+        for (int y = std::max(t, 0); y < std::min(b, side); ++y)
+            for (int x = std::max(l, 0); x < std::min(r, side); ++x)
+                pixels[std::size_t(y) * std::size_t(side) + std::size_t(x)] = c;
+        ++fills;
+        if (onFill)
+            onFill(fills);
+    }
+    TColor at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(side) + std::size_t(x)]; }
+};
+
+// Grid rows y0 .. y0 + count - 1, columns x0 .. x0 + width - 1, read at each dot's centre.
+inline std::vector<std::string> dotRows(const CrossEngine& e, const PixelCanvas& c, int x0, int y0,
+                                        int width, int count, TColor lit)
+{
+    std::vector<std::string> rows;
+    for (int y = y0; y < y0 + count; ++y) {
+        std::string row;
+        for (int x = x0; x < x0 + width; ++x) {
+            const DotRect d = e.dotRect(x, y);
+            const TColor px = c.at(d.left + 1, d.top + 1);
+            row += px == lit ? 'o' : px == e.BackGroundColor() ? '.' : '?';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The 24 x 8 band of a width-8 cross.
+inline std::vector<std::string> bandRows(const CrossEngine& e, const PixelCanvas& c)
+{
+    return dotRows(e, c, 0, 8, 24, 8, e.TextColor());
+}
+
+inline std::vector<std::string> contentRows(const CrossEngine& e, int first, int width)
+{
+    std::vector<std::string> rows;
+    for (const auto& line : e.MyArray()) {
+        std::string row;
+        for (int x = first; x < first + width; ++x)
+            row += x < int(line.size()) && line[std::size_t(x)] ? 'o' : '.';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+using Rows = std::vector<std::string>;
