@@ -212,6 +212,7 @@ void TMainFrm::buildAreaC(QWidget* client)
     btnlist6 = areaButton(Area_C, "btnlist6", QStringLiteral("COMPLETE MY PROGRAM"), {4, 458, 210, 48}, ControlKind::Button);
     btnlist5->setEnabled(false);
     btnlist6->setEnabled(false);
+    connect(btnlist6, &QPushButton::clicked, this, &TMainFrm::btnlist6Click);
 }
 
 void TMainFrm::buildMenus()
@@ -485,6 +486,29 @@ void TMainFrm::btnlist4Click()
         return;
     if (prompter().question(MessageTexts::text(QStringLiteral("DeleteALL")), MessageTexts::text(QStringLiteral("SystemMSG")), false))
         ClearProgramList();
+}
+
+void TMainFrm::btnlist6Click()
+{
+    if (list_.isEmpty() || SendRunning())
+        return;
+    CompletingProgram = true;
+    // Until the brightness window exists there is nothing to confirm there.
+    const bool confirmed = showBrightnessWndToComplete ? showBrightnessWndToComplete() : true;
+    if (confirmed) {
+        const QString caption = MessageTexts::text(QStringLiteral("SystemMSG"));
+        if (prompter().question(MessageTexts::text(QStringLiteral("Savehint")), caption, false) && saveData)
+            saveData(QStringLiteral("Data"));
+        if (prompter().question(MessageTexts::text(QStringLiteral("Sendhint")), caption, false)) {
+            if (CurrentHidDevice()) {
+                if (sendProgram)
+                    sendProgram();
+            } else {
+                prompter().message(MessageTexts::text(QStringLiteral("PortOpenError")));
+            }
+        }
+    }
+    CompletingProgram = false;
 }
 
 // The main window's cross simply loops the entry an editor shows.

@@ -98,6 +98,11 @@ public:
     std::function<void()> showLanguageWnd;
     std::function<void()> showAboutWnd;
     std::function<TEditorFrame*(TProgram kind)> createEditorFrame;
+    // COMPLETE MY PROGRAM: the brightness window in store-only mode (true for OK), storing the
+    // program file in a folder, and sending the program to the targets.
+    std::function<bool()> showBrightnessWndToComplete;
+    std::function<void(const QString& folder)> saveData;
+    std::function<void()> sendProgram;
     std::function<void(const QString& languageValue)> setLanguageHook;
     // Opens a document or link; tests replace it.
     std::function<bool(const QUrl&)> openUrl;
@@ -127,6 +132,7 @@ public slots:
     void btnlist2Click();
     void btnlist3Click();
     void btnlist4Click();
+    void btnlist6Click();
     void crsld1ReceiveState(QObject* Sender, bool State);
 
 signals:

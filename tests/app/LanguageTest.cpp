@@ -296,3 +296,36 @@ TEST(MainWindowList, ButtonsQuestionsAndTheMendedChoices)
     w.btnlist4Click();
     EXPECT_EQ(app.prompts.shown.size(), 2u);
 }
+
+TEST(MainWindowList, CompleteWithoutTransmitterReportsPortOpenError)
+{
+    TestAppDir app;
+    MessageTexts::set("Savehint", "Save?");
+    MessageTexts::set("Sendhint", "Send?");
+    MessageTexts::set("PortOpenError", "No transmitter.");
+    TMainFrm w;
+    TDataClass d;
+    d.ProgramStyle = TTime;
+    w.AddToList(d);
+    bool completingDuringBrightness = false;
+    w.showBrightnessWndToComplete = [&] { completingDuringBrightness = CompletingProgram; return true; };
+    int sent = 0;
+    w.sendProgram = [&] { ++sent; };
+    app.prompts.answers = {false, true};
+    w.btnlist6->click();
+    ASSERT_EQ(app.prompts.shown.size(), 3u);
+    EXPECT_EQ(app.prompts.shown[0].text, "Save?");
+    EXPECT_FALSE(app.prompts.shown[0].defaultYes);
+    EXPECT_EQ(app.prompts.shown[1].text, "Send?");
+    EXPECT_EQ(app.prompts.shown[2].text, "No transmitter.");
+    EXPECT_FALSE(app.prompts.shown[2].isQuestion);
+    EXPECT_EQ(sent, 0);
+    EXPECT_TRUE(completingDuringBrightness);
+    EXPECT_FALSE(CompletingProgram);
+
+    // Cancelling the brightness window asks nothing.
+    app.prompts.shown.clear();
+    w.showBrightnessWndToComplete = [] { return false; };
+    w.btnlist6->click();
+    EXPECT_TRUE(app.prompts.shown.empty());
+}
