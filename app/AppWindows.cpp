@@ -26,11 +26,15 @@ AppWindows::AppWindows()
 
 AppWindows::~AppWindows() = default;
 
+std::vector<QWidget*> AppWindows::all() const
+{
+    return {main_.get(), dataMonitor_.get(), tips_.get(), about_.get(), language_.get()};
+}
+
 void AppWindows::SetLanguage(const QString& language)
 {
     IniFile file;
     file.load(languageFile(language)); // read once for all windows; a missing file has no keys
-    for (QWidget* w : std::initializer_list<QWidget*>{main_.get(), dataMonitor_.get(), tips_.get(), about_.get(),
-                                                      language_.get()})
+    for (QWidget* w : all())
         ApplyLanguage(file, w);
 }

@@ -2,6 +2,9 @@
 // Every window of the program, created once, in start-up order, and wired together.
 #include <QString>
 #include <memory>
+#include <vector>
+
+class QWidget;
 
 class TMainFrm;
 class TfrmAboutWnd;
@@ -20,6 +23,9 @@ public:
     TfrmLanguageWnd* languageWnd() const { return language_.get(); }
     TfrmDataMonitorWnd* dataMonitorWnd() const { return dataMonitor_.get(); }
     TfrmTipsWnd* tipsWnd() const { return tips_.get(); }
+
+    // Every window, in the order the language is applied to them.
+    std::vector<QWidget*> all() const;
 
     // Applies the language to every window, in the order the language files expect.
     void SetLanguage(const QString& language);

@@ -76,7 +76,7 @@ TEST(LanguageFiles, SameKeysInEveryLanguageAndEveryWindowCovered)
 
     TestAppDir app;
     AppWindows windows;
-    for (QWidget* w : std::initializer_list<QWidget*>{windows.mainFrm(), windows.aboutWnd(), windows.languageWnd()})
+    for (QWidget* w : windows.all())
         for (const QString& key : languageKeysOf(w))
             EXPECT_TRUE(english.contains("VCL/" + key)) << "missing key " << key.toStdString();
 
