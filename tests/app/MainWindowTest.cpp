@@ -4,6 +4,7 @@
 #include "app/TfrmAboutWnd.h"
 #include "support/TestAppDir.h"
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -182,4 +183,24 @@ TEST(AboutWindow, ShowsThePanelOfTheLanguageSizedToIt)
     const QSize before = about.size();
     about.choosePanel("Deutsch");
     EXPECT_EQ(about.size(), before);
+}
+
+// Every window renders; with ORVANE_GRAB_DIR set, each is saved there to be looked at.
+TEST(Windows, EveryWindowRendersInEveryLanguage)
+{
+    TestAppDir app;
+    AppWindows windows;
+    for (const char* language : {"ENGLISH", "FRANCAIS", "NEDERLANDS", "ITALIANO"}) {
+        app.config.LanguageValue = language;
+        windows.SetLanguage(language);
+        for (QWidget* w : windows.all()) {
+            w->show();
+            QApplication::processEvents();
+            const QImage img = w->grab().toImage();
+            EXPECT_FALSE(img.isNull()) << w->objectName().toStdString();
+            if (qEnvironmentVariableIsSet("ORVANE_GRAB_DIR"))
+                img.save(qEnvironmentVariable("ORVANE_GRAB_DIR") + "/" + w->objectName() + "-" + language + ".png");
+            w->hide();
+        }
+    }
 }
