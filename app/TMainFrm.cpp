@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/Prompter.h"
 #include "app/TIniCrossConfigOptions.h"
+#include "app/WindowPlacement.h"
 #include "cross/TCrossLed.h"
 #include "editors/AnimationCatalogue.h"
 #include <QAction>
@@ -100,8 +101,7 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent)
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    centreWindow(this);
     setupDeviceLink();
     FormCreate();
 }

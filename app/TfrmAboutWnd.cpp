@@ -1,6 +1,7 @@
 #include "app/TfrmAboutWnd.h"
 #include "app/ContactInfo.h"
 #include "app/TIniCrossConfigOptions.h"
+#include "app/WindowPlacement.h"
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -97,7 +98,6 @@ void TfrmAboutWnd::choosePanel(const QString& language)
 void TfrmAboutWnd::showEvent(QShowEvent* e)
 {
     choosePanel(CrossConfig().LanguageValue);
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    centreWindow(this);
     QWidget::showEvent(e);
 }

@@ -3,6 +3,7 @@
 #include "app/Language.h"
 #include "app/Prompter.h"
 #include "app/TIniCrossConfigOptions.h"
+#include "app/WindowPlacement.h"
 #include <QComboBox>
 #include <QPushButton>
 
@@ -23,8 +24,7 @@ TfrmLanguageWnd::TfrmLanguageWnd(QWidget* mainWindow) : QWidget(mainWindow, Qt::
 
 void TfrmLanguageWnd::showCentredOn(QWidget* w)
 {
-    if (w)
-        move(w->geometry().center() - QPoint(width() / 2, height() / 2));
+    centreWindow(this, w);
     show();
     raise();
     activateWindow();

@@ -1,5 +1,6 @@
 #include "app/TfrmStart.h"
 #include "app/AppPaths.h"
+#include "app/WindowPlacement.h"
 #include <QGuiApplication>
 #include <QMovie>
 #include <QScreen>
@@ -11,6 +12,5 @@ TfrmStart::TfrmStart(QWidget* parent) : QLabel(parent, Qt::SplashScreen | Qt::Fr
     movie_ = new QMovie(AppPaths::path(QStringLiteral("pictures/splash.gif")), QByteArray(), this);
     setMovie(movie_);
     movie_->start();
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    centreWindow(this);
 }

@@ -134,18 +134,7 @@ void CrossEngine::InitDefaults(std::uint16_t m)
     setStart(false);
     setStop(true);
     FModeWidth = m;
-    FBackGroundColor = clBlack;
-    FMiniCrossColor = clLime;
-    FTextColor = clLime;
-    FCornerColor = clWhite;
-    FDotRadius = 1;
-    FCircleCentreBetween = std::uint16_t(12 * m / 3 / m);
-    gridRows_ = gridCols_ = std::uint16_t(3 * m);
-    armFirst_ = m;
-    armLast_ = std::uint16_t(2 * m - 1);
-    side_ = 12 * m;
-    if (canvas_)
-        canvas_->resize(side_);
+    ApplyModeWidth(m); // geometry and colours of the width
     FProgramStyle = TNone;
     FProgramName = QStringLiteral("None");
     FMiniCrossVisible = true;

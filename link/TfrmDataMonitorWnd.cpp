@@ -1,3 +1,4 @@
+#include "app/WindowPlacement.h"
 #include "link/TfrmDataMonitorWnd.h"
 #include "link/MonitorLog.h"
 #include <QPlainTextEdit>
@@ -45,13 +46,7 @@ void TfrmDataMonitorWnd::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    const QRect area = centreOn_ ? centreOn_->frameGeometry()
-                                 : (screen() ? screen()->availableGeometry() : QRect());
-    if (area.isValid()) {
-        QRect r = frameGeometry();
-        r.moveCenter(area.center());
-        move(r.topLeft());
-    }
+    centreWindow(this, centreOn_);
     refill();
     live_ = true;
 }

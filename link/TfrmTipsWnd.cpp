@@ -1,3 +1,4 @@
+#include "app/WindowPlacement.h"
 #include "link/TfrmTipsWnd.h"
 #include "app/ContactInfo.h"
 #include "app/ControlKind.h"
@@ -154,13 +155,7 @@ void TfrmTipsWnd::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous()) // restored from the task bar
         return;
-    const QRect area = centreOn_ ? centreOn_->frameGeometry()
-                                 : (screen() ? screen()->availableGeometry() : QRect());
-    if (area.isValid()) {
-        QRect r = frameGeometry();
-        r.moveCenter(area.center());
-        move(r.topLeft());
-    }
+    centreWindow(this, centreOn_);
     if (SendBusy) {
         Button1->setEnabled(false);
         ProgressBar1->setValue(0);
