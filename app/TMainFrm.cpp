@@ -3,6 +3,7 @@
 #include "app/BuiltInLanguage.h"
 #include "app/ControlKind.h"
 #include "app/Globals.h"
+#include "app/Language.h"
 #include "app/Prompter.h"
 #include "app/TIniCrossConfigOptions.h"
 #include "app/WindowPlacement.h"
@@ -276,10 +277,7 @@ void TMainFrm::FormShow()
 {
     RestartProgram = false;
     lbl4->setText(CrossConfig().SysCaption);
-    if (setLanguageHook)
-        setLanguageHook(CrossConfig().LanguageValue);
-    else
-        setWindowTitle(CrossConfig().SysCaption);
+    SetLanguage(CrossConfig().LanguageValue);
 
     const QString registerDir = AppPaths::path(QStringLiteral("Register"));
     if (!QDir().mkpath(registerDir) || !QFileInfo(registerDir).isDir()) {
@@ -306,6 +304,14 @@ void TMainFrm::loadAnimationCatalogue()
     RandomAnimationIDs = std::move(t.randomIds);
     if (!t.error.isEmpty())
         prompter().message(t.error, {}, PromptIcon::Error);
+}
+
+void TMainFrm::SetLanguage(const QString& LanguageName)
+{
+    if (setLanguageHook)
+        setLanguageHook(LanguageName);
+    else
+        ApplyLanguage(LanguageName, this);
 }
 
 void TMainFrm::Timer1Timer()

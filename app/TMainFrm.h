@@ -84,6 +84,9 @@ public:
     void FreshList(const TDataClass& MyProgram);
     void ClearProgramList();
     void ChgBtnColr(int flag);
+    // Applies a language to every window of the program (the main window alone when no other
+    // windows are wired in).
+    void SetLanguage(const QString& LanguageName);
     // Shows a new editor frame in pnl2, centred; the frame shown before is destroyed.
     void ShowEditorFrame(TEditorFrame* frame, const QString& className);
     void InitProgram(const TDataClass& entry);
