@@ -31,7 +31,9 @@ QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
 Clock& appClock()
 {
     static SystemClock system;
-    return g_clock ? *g_clock : system;
+    if (g_clock)
+        return *g_clock;
+    return system;
 }
 
 void setAppClock(Clock* c) { g_clock = c; }

@@ -7,7 +7,9 @@ Prompter* g_prompter = nullptr;
 Prompter& prompter()
 {
     static RecordingPrompter fallback;
-    return g_prompter ? *g_prompter : fallback;
+    if (g_prompter)
+        return *g_prompter;
+    return fallback;
 }
 
 void setPrompter(Prompter* p) { g_prompter = p; }
