@@ -1,6 +1,7 @@
 #pragma once
 // The four languages whose texts some windows carry themselves (About, FAQ, progress advice).
 #include <QString>
+#include <QStringList>
 
 enum class BuiltInLanguage { None = -1, French = 0, English = 1, Dutch = 2, Italian = 3 };
 
@@ -17,6 +18,17 @@ inline BuiltInLanguage builtInLanguage(const QString& language)
     if (u == QLatin1String("ITALIANO"))
         return BuiltInLanguage::Italian;
     return BuiltInLanguage::None;
+}
+
+// Which installed language the language window preselects: the current one (compared without
+// regard to case, so that OK alone never switches languages), else FRANCAIS, else none (-1).
+inline int preselectedLanguage(const QStringList& installed, const QString& current)
+{
+    for (const QString& wanted : {current, QStringLiteral("FRANCAIS")})
+        for (int i = 0; i < installed.size(); ++i)
+            if (installed[i].compare(wanted, Qt::CaseInsensitive) == 0)
+                return i;
+    return -1;
 }
 
 // The FAQ document of a language, relative to the app folder; empty for other languages.

@@ -1,4 +1,5 @@
 #include "app/TfrmLanguageWnd.h"
+#include "app/BuiltInLanguage.h"
 #include "app/ControlKind.h"
 #include "app/Language.h"
 #include "app/Prompter.h"
@@ -35,16 +36,7 @@ void TfrmLanguageWnd::fillLanguages()
     languagecombobox->clear();
     const QStringList names = availableLanguages();
     languagecombobox->addItems(names);
-    // The current language first, so that OK alone never switches languages; FRANCAIS when
-    // the current one is not installed.
-    int index = -1;
-    for (const QString& wanted : {CrossConfig().LanguageValue, QStringLiteral("FRANCAIS")}) {
-        for (int i = 0; i < names.size() && index < 0; ++i)
-            if (names[i].compare(wanted, Qt::CaseInsensitive) == 0)
-                index = i;
-        if (index >= 0)
-            break;
-    }
+    const int index = preselectedLanguage(names, CrossConfig().LanguageValue);
     languagecombobox->setCurrentIndex(index);
     Button1->setEnabled(index >= 0);
 }

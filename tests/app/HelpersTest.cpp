@@ -1,3 +1,4 @@
+#include "app/BuiltInLanguage.h"
 #include "app/Helpers.h"
 #include <QElapsedTimer>
 #include <QTimer>
@@ -48,4 +49,17 @@ TEST(Helpers, WaitWithMessagesKeepsEventsFlowing)
     WaitWithMessages(60);
     EXPECT_TRUE(fired);
     EXPECT_GE(t.elapsed(), 59);
+}
+
+TEST(Helpers, LanguagePreselection)
+{
+    const QStringList installed = {"ENGLISH", "Francais", "ITALIANO"};
+    EXPECT_EQ(preselectedLanguage(installed, "English"), 0);
+    EXPECT_EQ(preselectedLanguage(installed, "italiano"), 2);
+    EXPECT_EQ(preselectedLanguage(installed, "Deutsch"), 1); // the French folder, whatever its case
+    EXPECT_EQ(preselectedLanguage(installed, ""), 1);
+    EXPECT_EQ(preselectedLanguage({"ENGLISH"}, "Deutsch"), -1);
+    EXPECT_EQ(faqDocument("English"), "FAQ/FAQ_en.pdf");
+    EXPECT_EQ(faqDocument("nederlands"), "FAQ/FAQ_hol.pdf");
+    EXPECT_EQ(faqDocument("Deutsch"), "");
 }
