@@ -1,10 +1,10 @@
 // Start-up only: the configuration first, then the splash, the windows and the event loop,
 // and a restart when an upgrade asked for one.
 #include "app/AppWindows.h"
+#include "core/WaitWithMessages.h"
 #include "app/GuiSetup.h"
-#include "app/Helpers.h"
-#include "app/MessageBoxPrompter.h"
-#include "app/TIniCrossConfigOptions.h"
+#include "ui/MessageBoxPrompter.h"
+#include "core/TIniCrossConfigOptions.h"
 #include "app/TMainFrm.h"
 #include "app/TfrmStart.h"
 #ifdef ORVANE_HAVE_HIDAPI

@@ -1,5 +1,6 @@
 #include "app/AppWindows.h"
-#include "app/Language.h"
+#include "core/LanguageFiles.h"
+#include "ui/ApplyLanguage.h"
 #include "app/TMainFrm.h"
 #include "app/TfrmAboutWnd.h"
 #include "app/TfrmLanguageWnd.h"

@@ -1,14 +1,17 @@
 #include "app/TMainFrm.h"
-#include "app/AppPaths.h"
-#include "app/BuiltInLanguage.h"
-#include "app/ControlKind.h"
-#include "app/Globals.h"
-#include "app/Language.h"
-#include "app/Prompter.h"
-#include "app/TIniCrossConfigOptions.h"
-#include "app/WindowPlacement.h"
+#include "core/SendState.h"
+#include "core/AnimationTables.h"
+#include "core/MessageTexts.h"
+#include "core/AppPaths.h"
+#include "core/BuiltInLanguage.h"
+#include "ui/ControlKind.h"
+#include "ui/ApplyLanguage.h"
+#include "core/Prompter.h"
+#include "core/TIniCrossConfigOptions.h"
+#include "ui/Styles.h"
+#include "ui/WindowPlacement.h"
 #include "cross/TCrossLed.h"
-#include "editors/AnimationCatalogue.h"
+#include "core/AnimationCatalogue.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -26,13 +29,6 @@
 #include <QUrl>
 
 namespace {
-QFont comicFont()
-{
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPixelSize(9);
-    return f;
-}
-
 QString blackOnWhite() { return QStringLiteral("color: black; background-color: white;"); }
 
 QFrame* areaPanel(QWidget* parent, const char* name, int x, int width)
@@ -40,10 +36,7 @@ QFrame* areaPanel(QWidget* parent, const char* name, int x, int width)
     auto* area = new QFrame(parent);
     area->setObjectName(QLatin1String(name));
     area->setGeometry(x, 0, width, 511);
-    area->setAutoFillBackground(true);
-    QPalette p = area->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    area->setPalette(p);
+    setWhiteBackground(area);
     return area;
 }
 
@@ -62,8 +55,7 @@ QPushButton* areaButton(QWidget* parent, const char* name, const QString& captio
     auto* b = named(new QPushButton(caption, parent), name, kind);
     b->setGeometry(geometry);
     b->setFont(comicFont());
-    b->setStyleSheet(QStringLiteral("QPushButton { color: black; background-color: white; border: 1px solid #a0a0a0; }"
-                                    "QPushButton:disabled { color: #a0a0a0; }"));
+    b->setStyleSheet(areaButtonStyle());
     return b;
 }
 } // namespace
@@ -81,10 +73,7 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent)
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(ClientWidth, ClientHeight);
-    client->setAutoFillBackground(true);
-    QPalette p = client->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    client->setPalette(p);
+    setWhiteBackground(client);
     setCentralWidget(client);
 
     buildAreaA(client);
@@ -398,11 +387,7 @@ void TMainFrm::ClearProgramList()
 void TMainFrm::ChgBtnColr(int flag)
 {
     for (int i = 1; i <= 6; ++i) {
-        QPalette p = btnfunc[i]->palette();
-        const QString color = i == flag ? QStringLiteral("#008000") : QStringLiteral("black");
-        btnfunc[i]->setStyleSheet(QStringLiteral("QPushButton { color: %1; background-color: white; border: 1px solid #a0a0a0; }"
-                                                 "QPushButton:disabled { color: #a0a0a0; }")
-                                      .arg(color));
+        btnfunc[i]->setStyleSheet(areaButtonStyle(i == flag ? QColor(0x00, 0x80, 0x00) : QColor(Qt::black)));
         btnfunc[i]->setProperty("current", i == flag);
     }
 }

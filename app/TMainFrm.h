@@ -1,8 +1,8 @@
 #pragma once
 // The main window: three areas side by side (start and cross, functions and editor frame,
 // the program list), the Tools and Language menus.
-#include "app/EditorFrame.h"
-#include "app/ProgramList.h"
+#include "editors/EditorFrame.h"
+#include "core/ProgramList.h"
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,8 @@
 #include "app/TfrmAboutWnd.h"
-#include "app/ContactInfo.h"
-#include "app/TIniCrossConfigOptions.h"
-#include "app/WindowPlacement.h"
+#include "core/ContactInfo.h"
+#include "core/TIniCrossConfigOptions.h"
+#include "ui/Styles.h"
+#include "ui/WindowPlacement.h"
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -35,10 +36,7 @@ TfrmAboutWnd::TfrmAboutWnd(QWidget* parent) : QWidget(parent, Qt::Dialog)
 {
     setObjectName(windowName());
     setWindowTitle(QStringLiteral("Vesperlamp"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    setWhiteBackground(this);
 
     const QString mailto = QStringLiteral("mailto:") + ContactInfo::supportMail;
     const PanelText texts[4] = {

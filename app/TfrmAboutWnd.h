@@ -1,6 +1,6 @@
 #pragma once
 // The About window: our contact text in four languages, one panel shown, sized to it.
-#include "app/BuiltInLanguage.h"
+#include "core/BuiltInLanguage.h"
 #include <QWidget>
 
 class QFrame;

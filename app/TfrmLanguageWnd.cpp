@@ -1,10 +1,11 @@
 #include "app/TfrmLanguageWnd.h"
-#include "app/BuiltInLanguage.h"
-#include "app/ControlKind.h"
-#include "app/Language.h"
-#include "app/Prompter.h"
-#include "app/TIniCrossConfigOptions.h"
-#include "app/WindowPlacement.h"
+#include "core/LanguageFiles.h"
+#include "core/BuiltInLanguage.h"
+#include "ui/ControlKind.h"
+#include "ui/ApplyLanguage.h"
+#include "core/Prompter.h"
+#include "core/TIniCrossConfigOptions.h"
+#include "ui/WindowPlacement.h"
 #include <QComboBox>
 #include <QPushButton>
 

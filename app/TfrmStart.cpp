@@ -1,6 +1,6 @@
 #include "app/TfrmStart.h"
-#include "app/AppPaths.h"
-#include "app/WindowPlacement.h"
+#include "core/AppPaths.h"
+#include "ui/WindowPlacement.h"
 #include <QGuiApplication>
 #include <QMovie>
 #include <QScreen>

@@ -1,7 +1,7 @@
 // One step of the simulated cross at width 8, painted into the widget's image: the blink step
 // (band on, band off, then the mini cross) and the full repaint of band and mini cross
 // (192 + 128 dots). The shortest step interval is 5 ms.
-#include "app/Clock.h"
+#include "core/Clock.h"
 #include "cross/CrossEngine.h"
 #include "cross/CrossImageCanvas.h"
 #include <benchmark/benchmark.h>

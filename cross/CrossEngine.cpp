@@ -1,5 +1,5 @@
 #include "cross/CrossEngine.h"
-#include "app/Clock.h"
+#include "core/Clock.h"
 #include "cross/Glyphs.h"
 #include <algorithm>
 

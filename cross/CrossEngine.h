@@ -2,7 +2,7 @@
 // The simulated LED cross without a screen: dot geometry, the content and screen buffers, the
 // start of an entry and the step of each show style. It paints through a CrossCanvas and tells
 // its owner how to run the step timer and when an entry has been shown once.
-#include "app/CrossTypes.h"
+#include "core/CrossTypes.h"
 #include <QString>
 #include <cstdint>
 #include <functional>

@@ -1,3 +1,3 @@
-list(APPEND ORVANE_CORE_SOURCES
-  editors/AnimationCatalogue.cpp
+list(APPEND ORVANE_GUI_SOURCES
+  editors/EditorFrame.h
 )

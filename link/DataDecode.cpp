@@ -1,8 +1,10 @@
 #include "link/DataDecode.h"
-#include "app/Clock.h"
-#include "app/Globals.h"
-#include "app/Helpers.h"
-#include "app/TIniCrossConfigOptions.h"
+#include "core/AnimationTables.h"
+#include "core/Levels.h"
+#include "core/CommaText.h"
+#include "link/WireShowStyle.h"
+#include "core/Clock.h"
+#include "core/TIniCrossConfigOptions.h"
 #include <algorithm>
 #include <optional>
 

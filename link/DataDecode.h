@@ -3,7 +3,7 @@
 // animation tables, the random-play choice and the local time. The builders are pure: they read
 // only what they are given and never write it. A builder that cannot build its payload says
 // why, and no frame must be sent for it.
-#include "app/ProgramData.h"
+#include "core/ProgramData.h"
 #include "link/FrameCodec.h"
 #include <QDateTime>
 #include <QString>

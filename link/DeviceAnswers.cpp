@@ -1,6 +1,6 @@
 #include "link/DeviceAnswers.h"
-#include "app/Clock.h"
-#include "app/Globals.h"
+#include "core/SendState.h"
+#include "core/Clock.h"
 #include "link/FrameCodec.h"
 #include "link/MonitorLog.h"
 #include <string>

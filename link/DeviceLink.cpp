@@ -1,6 +1,6 @@
 #include "link/DeviceLink.h"
-#include "app/Globals.h"
-#include "app/TIniCrossConfigOptions.h"
+#include "core/SendState.h"
+#include "core/TIniCrossConfigOptions.h"
 #include "link/DeviceAnswers.h"
 #include "link/HidController.h"
 #include "link/SendProgressView.h"

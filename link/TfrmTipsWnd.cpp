@@ -1,9 +1,11 @@
-#include "app/WindowPlacement.h"
+#include "ui/Styles.h"
+#include "ui/WindowPlacement.h"
+#include "core/SendState.h"
+#include "core/MessageTexts.h"
 #include "link/TfrmTipsWnd.h"
-#include "app/ContactInfo.h"
-#include "app/ControlKind.h"
-#include "app/Globals.h"
-#include "app/TIniCrossConfigOptions.h"
+#include "core/ContactInfo.h"
+#include "ui/ControlKind.h"
+#include "core/TIniCrossConfigOptions.h"
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -70,10 +72,7 @@ TfrmTipsWnd::TfrmTipsWnd(QWidget* centreOn)
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(8, 58, 601, 106);
-    Panel1->setAutoFillBackground(true);
-    QPalette white = Panel1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Panel1->setPalette(white);
+    setWhiteBackground(Panel1);
     Panel1->hide();
 
     pnl1 = makeLanguagePanel(QStringLiteral("pnl1"), QString::fromUtf8(AdviceFr), lbl4,

@@ -7,6 +7,7 @@ list(APPEND ORVANE_CORE_SOURCES
   link/HidBackend.h
   link/HidController.cpp
   link/MonitorLog.cpp
+  link/WireShowStyle.cpp
 )
 list(APPEND ORVANE_GUI_SOURCES
   link/SendInputGuard.cpp

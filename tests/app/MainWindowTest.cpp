@@ -1,5 +1,5 @@
 #include "app/AppWindows.h"
-#include "app/Globals.h"
+#include "core/AnimationTables.h"
 #include "app/TMainFrm.h"
 #include "app/TfrmAboutWnd.h"
 #include "support/TestAppDir.h"

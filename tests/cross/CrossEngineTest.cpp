@@ -1,5 +1,5 @@
 #include "CrossTestSupport.h"
-#include "app/Clock.h"
+#include "core/Clock.h"
 #include "cross/Glyphs.h"
 #include <gtest/gtest.h>
 

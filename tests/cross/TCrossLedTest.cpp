@@ -1,4 +1,4 @@
-#include "app/Clock.h"
+#include "core/Clock.h"
 #include "app/TMainFrm.h"
 #include "cross/TCrossLed.h"
 #include "support/TestAppDir.h"

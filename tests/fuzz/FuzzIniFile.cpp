@@ -1,6 +1,6 @@
 // INI files come from users and other programs: any bytes must parse, and what we write back
 // must read back the same.
-#include "app/IniFile.h"
+#include "core/IniFile.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

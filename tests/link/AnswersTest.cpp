@@ -1,6 +1,6 @@
 // ReceiveData's logic: logging, acknowledgement, negative answer, hardware version.
-#include "app/Clock.h"
-#include "app/Globals.h"
+#include "core/Clock.h"
+#include "core/SendState.h"
 #include "link/DeviceAnswers.h"
 #include "link/MonitorLog.h"
 #include "support/SimTransmitter.h"

@@ -1,8 +1,9 @@
 #include "link/DataDecode.h"
+#include "link/WireShowStyle.h"
+#include "core/AnimationTables.h"
 #include "HexBytes.h"
-#include "app/Clock.h"
-#include "app/Globals.h"
-#include "app/TIniCrossConfigOptions.h"
+#include "core/Clock.h"
+#include "core/TIniCrossConfigOptions.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -382,3 +383,14 @@ TEST(Payload, ProcessSourcesReadTheSharedState)
 }
 
 } // namespace
+
+TEST(WireShowStyle, ByKindAndStyle)
+{
+    struct Case { TProgram kind; int style; int wire; };
+    const Case cases[] = {
+        {TText1, 3, 255}, {TText1, 4, 254}, {TText1, 2, 2}, {TText1, 5, 5},
+        {TDate, 0, 255},  {TDate, 3, 255},  {TTime, 4, 4},  {TTem, 2, 2}, {TAnimation, -1, 255},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WireShowStyle(c.kind, c.style), c.wire) << int(c.kind) << "/" << c.style;
+}

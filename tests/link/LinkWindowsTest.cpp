@@ -1,6 +1,6 @@
 // The progress window and the monitor window driven by the transport.
 #include "LinkFixture.h"
-#include "app/ContactInfo.h"
+#include "core/ContactInfo.h"
 #include "link/MonitorLog.h"
 #include "link/TfrmDataMonitorWnd.h"
 #include "link/TfrmTipsWnd.h"

@@ -1,10 +1,10 @@
 #pragma once
 // A temporary app folder holding a copy of the shipped data, with the whole program pointed
 // at it and a fresh configuration and prompter for the test's lifetime.
-#include "app/AppPaths.h"
-#include "app/Globals.h"
-#include "app/Prompter.h"
-#include "app/TIniCrossConfigOptions.h"
+#include "core/AppPaths.h"
+#include "core/MessageTexts.h"
+#include "core/Prompter.h"
+#include "core/TIniCrossConfigOptions.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>

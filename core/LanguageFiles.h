@@ -1,0 +1,14 @@
+#pragma once
+// Where the language files are, and the [Message] texts they carry.
+#include "core/IniFile.h"
+#include <QString>
+#include <QStringList>
+
+// language/<L>/<L>.ini, resolved without regard to case.
+QString languageFile(const QString& language);
+
+// Reads the [Message] texts of a language file into the process-wide message texts.
+void applyMessageTexts(const IniFile& file);
+
+// The folders under "language", sorted by name.
+QStringList availableLanguages();

@@ -1,0 +1,19 @@
+#pragma once
+// The [Message] texts of the current language. They start empty and keep their value until a
+// language file provides a new one.
+#include <QString>
+#include <QHash>
+#include <QStringList>
+
+namespace MessageTexts {
+QString text(const QString& key);
+void set(const QString& key, const QString& value);
+void clear();
+// Every text at once, for code that has to put them back as they were.
+QHash<QString, QString> snapshot();
+void restore(const QHash<QString, QString>& texts);
+// The keys read from every language file, in their order.
+const QStringList& keys();
+// Keys that a language lacking them empties instead of keeping.
+bool emptiedWhenMissing(const QString& key);
+} // namespace MessageTexts
