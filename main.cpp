@@ -1,12 +1,12 @@
 // Start-up only: the configuration first, then the splash, the windows and the event loop,
 // and a restart when an upgrade asked for one.
 #include "app/AppWindows.h"
-#include "core/WaitWithMessages.h"
 #include "app/GuiSetup.h"
-#include "ui/MessageBoxPrompter.h"
-#include "core/TIniCrossConfigOptions.h"
 #include "app/TMainFrm.h"
 #include "app/TfrmStart.h"
+#include "core/TIniCrossConfigOptions.h"
+#include "core/WaitWithMessages.h"
+#include "ui/MessageBoxPrompter.h"
 #ifdef ORVANE_HAVE_HIDAPI
 #include "link/HidapiBackend.h"
 #endif
@@ -44,6 +44,7 @@ int main(int argc, char* argv[])
         restart = mainFrm->RestartProgram;
     }
     if (restart)
-        QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("Restar")});
+        QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                {QStringLiteral("Restar")});
     return 0;
 }

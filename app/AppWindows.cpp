@@ -1,12 +1,12 @@
 #include "app/AppWindows.h"
-#include "core/LanguageFiles.h"
-#include "ui/ApplyLanguage.h"
 #include "app/TMainFrm.h"
 #include "app/TfrmAboutWnd.h"
 #include "app/TfrmLanguageWnd.h"
+#include "core/LanguageFiles.h"
 #include "link/DeviceLink.h"
 #include "link/TfrmDataMonitorWnd.h"
 #include "link/TfrmTipsWnd.h"
+#include "ui/ApplyLanguage.h"
 
 AppWindows::AppWindows()
 {
@@ -17,12 +17,18 @@ AppWindows::AppWindows()
     about_ = std::make_unique<TfrmAboutWnd>();
     language_ = std::make_unique<TfrmLanguageWnd>(main_.get());
 
-    main_->showAboutWnd = [this] { about_->show(); about_->raise(); };
+    main_->showAboutWnd = [this] {
+        about_->show();
+        about_->raise();
+    };
     main_->showLanguageWnd = [this] { language_->showCentredOn(main_.get()); };
     main_->setLanguageHook = [this](const QString& l) { SetLanguage(l); };
     language_->applyLanguage = [this](const QString& l) { SetLanguage(l); };
     main_->deviceLink()->setProgressView(tips_.get());
-    main_->showMonitorWnd = [this] { dataMonitor_->show(); dataMonitor_->raise(); };
+    main_->showMonitorWnd = [this] {
+        dataMonitor_->show();
+        dataMonitor_->raise();
+    };
 }
 
 AppWindows::~AppWindows() = default;

@@ -1,35 +1,38 @@
 #include "app/TMainFrm.h"
-#include "core/SendState.h"
+#include "core/AnimationCatalogue.h"
 #include "core/AnimationTables.h"
-#include "core/MessageTexts.h"
 #include "core/AppPaths.h"
 #include "core/BuiltInLanguage.h"
-#include "ui/ControlKind.h"
-#include "ui/ApplyLanguage.h"
+#include "core/MessageTexts.h"
 #include "core/Prompter.h"
+#include "core/SendState.h"
 #include "core/TIniCrossConfigOptions.h"
+#include "cross/TCrossLed.h"
+#include "ui/ApplyLanguage.h"
+#include "ui/ControlKind.h"
 #include "ui/Styles.h"
 #include "ui/WindowPlacement.h"
-#include "cross/TCrossLed.h"
-#include "core/AnimationCatalogue.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
 namespace {
-QString blackOnWhite() { return QStringLiteral("color: black; background-color: white;"); }
+QString blackOnWhite()
+{
+    return QStringLiteral("color: black; background-color: white;");
+}
 
 QFrame* areaPanel(QWidget* parent, const char* name, int x, int width)
 {
@@ -50,7 +53,8 @@ QLabel* headerPanel(QWidget* parent, const char* name, const QString& caption, i
     return header;
 }
 
-QPushButton* areaButton(QWidget* parent, const char* name, const QString& caption, QRect geometry, ControlKind kind)
+QPushButton* areaButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                        ControlKind kind)
 {
     auto* b = named(new QPushButton(caption, parent), name, kind);
     b->setGeometry(geometry);
@@ -64,8 +68,9 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(windowName());
     setWindowTitle(QStringLiteral("Orvane"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     QFont base(QStringLiteral("Tahoma"));
     base.setPixelSize(11);
     setFont(base);
@@ -96,14 +101,20 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent)
     FormCreate();
 }
 
-TMainFrm::~TMainFrm() { FormDestroy(); }
+TMainFrm::~TMainFrm()
+{
+    FormDestroy();
+}
 
 void TMainFrm::buildAreaA(QWidget* client)
 {
     Area_A = areaPanel(client, "Area_A", 0, 218);
-    btn1 = areaButton(Area_A, "btn1", QStringLiteral("CREATE A NEW PROGRAM"), {2, 2, 214, 48}, ControlKind::Button);
-    btn2 = areaButton(Area_A, "btn2", QStringLiteral("OPEN AN EXISTING PROGRAM"), {2, 52, 214, 48}, ControlKind::Button);
-    btn3 = areaButton(Area_A, "btn3", QStringLiteral("actFAQ"), {2, 102, 214, 48}, ControlKind::Button);
+    btn1 = areaButton(Area_A, "btn1", QStringLiteral("CREATE A NEW PROGRAM"), {2, 2, 214, 48},
+                      ControlKind::Button);
+    btn2 = areaButton(Area_A, "btn2", QStringLiteral("OPEN AN EXISTING PROGRAM"), {2, 52, 214, 48},
+                      ControlKind::Button);
+    btn3 = areaButton(Area_A, "btn3", QStringLiteral("actFAQ"), {2, 102, 214, 48},
+                      ControlKind::Button);
     btn3->setVisible(false);
     connect(btn3, &QPushButton::clicked, this, &TMainFrm::actFAQ);
 
@@ -139,12 +150,13 @@ void TMainFrm::buildAreaB(QWidget* client)
 
     pnl1 = named(new QFrame(Area_B), "pnl1", ControlKind::None);
     pnl1->setGeometry(0, 27, 269, 62);
-    const char* names[7] = {nullptr, "btnfunc1", "btnfunc2", "btnfunc3", "btnfunc4", "btnfunc5", "btnfunc6"};
+    const char* names[7] = {nullptr,    "btnfunc1", "btnfunc2", "btnfunc3",
+                            "btnfunc4", "btnfunc5", "btnfunc6"};
     const char* captions[7] = {nullptr, "ANIMATION", "TIME", "DATA", "TEMP.", "TEXT1", "TEXT2"};
     for (int i = 1; i <= 6; ++i) {
         const int row = (i - 1) / 3, col = (i - 1) % 3;
-        btnfunc[i] = areaButton(pnl1, names[i], QLatin1String(captions[i]), {6 + col * 87, 5 + row * 29, 81, 25},
-                                ControlKind::Button);
+        btnfunc[i] = areaButton(pnl1, names[i], QLatin1String(captions[i]),
+                                {6 + col * 87, 5 + row * 29, 81, 25}, ControlKind::Button);
         btnfunc[i]->setEnabled(false);
     }
 
@@ -184,10 +196,12 @@ void TMainFrm::buildAreaC(QWidget* client)
 
     const char* icons[5] = {nullptr, "delete", "up", "down", "clear"};
     for (int i = 1; i <= 4; ++i) {
-        auto* b = named(new QToolButton(Area_C), QStringLiteral("btnlist%1").arg(i).toLatin1().constData(),
+        auto* b = named(new QToolButton(Area_C),
+                        QStringLiteral("btnlist%1").arg(i).toLatin1().constData(),
                         ControlKind::ToolButton);
         b->setGeometry(186, 31 + (i - 1) * 30, 24, 24);
-        b->setIcon(QIcon(AppPaths::path(QStringLiteral("pictures/list_%1.png").arg(QLatin1String(icons[i])))));
+        b->setIcon(QIcon(
+            AppPaths::path(QStringLiteral("pictures/list_%1.png").arg(QLatin1String(icons[i])))));
         b->setIconSize(QSize(20, 20));
         b->setAutoRaise(true);
         b->setEnabled(false);
@@ -198,8 +212,10 @@ void TMainFrm::buildAreaC(QWidget* client)
     connect(btnlist[3], &QToolButton::clicked, this, &TMainFrm::btnlist3Click);
     connect(btnlist[4], &QToolButton::clicked, this, &TMainFrm::btnlist4Click);
 
-    btnlist5 = areaButton(Area_C, "btnlist5", QStringLiteral("PREVIEW MY PROGRAM"), {4, 405, 210, 48}, ControlKind::Button);
-    btnlist6 = areaButton(Area_C, "btnlist6", QStringLiteral("COMPLETE MY PROGRAM"), {4, 458, 210, 48}, ControlKind::Button);
+    btnlist5 = areaButton(Area_C, "btnlist5", QStringLiteral("PREVIEW MY PROGRAM"),
+                          {4, 405, 210, 48}, ControlKind::Button);
+    btnlist6 = areaButton(Area_C, "btnlist6", QStringLiteral("COMPLETE MY PROGRAM"),
+                          {4, 458, 210, 48}, ControlKind::Button);
     btnlist5->setEnabled(false);
     btnlist6->setEnabled(false);
     connect(btnlist6, &QPushButton::clicked, this, &TMainFrm::btnlist6Click);
@@ -208,7 +224,13 @@ void TMainFrm::buildAreaC(QWidget* client)
 void TMainFrm::buildMenus()
 {
     Tools1 = named(menuBar()->addMenu(QStringLiteral("Tools")), "Tools1", ControlKind::MenuItem);
-    struct Item { QAction** slot; const char* name; const char* caption; bool visible; };
+    struct Item
+    {
+        QAction** slot;
+        const char* name;
+        const char* caption;
+        bool visible;
+    };
     const Item items[] = {
         {&actRegisteration1, "actRegisteration1", "actRegisteration", true},
         {&actBrightness1, "actBrightness1", "actBrightness", true},
@@ -222,7 +244,8 @@ void TMainFrm::buildMenus()
         {&actExit1, "actExit1", "actExit", true},
     };
     for (const Item& it : items) {
-        QAction* a = named(Tools1->addAction(QLatin1String(it.caption)), it.name, ControlKind::MenuItem);
+        QAction* a =
+            named(Tools1->addAction(QLatin1String(it.caption)), it.name, ControlKind::MenuItem);
         a->setVisible(it.visible);
         *it.slot = a;
     }
@@ -230,7 +253,8 @@ void TMainFrm::buildMenus()
     connect(actContact1, &QAction::triggered, this, &TMainFrm::actContact);
     connect(actExit1, &QAction::triggered, this, &TMainFrm::actExit);
 
-    Language1 = named(menuBar()->addAction(QStringLiteral("Language")), "Language1", ControlKind::MenuItem);
+    Language1 =
+        named(menuBar()->addAction(QStringLiteral("Language")), "Language1", ControlKind::MenuItem);
     connect(Language1, &QAction::triggered, this, [this] {
         if (showLanguageWnd)
             showLanguageWnd();
@@ -270,7 +294,8 @@ void TMainFrm::FormShow()
 
     const QString registerDir = AppPaths::path(QStringLiteral("Register"));
     if (!QDir().mkpath(registerDir) || !QFileInfo(registerDir).isDir()) {
-        prompter().message(QStringLiteral("Cannot Create ") + QDir::toNativeSeparators(registerDir), {}, PromptIcon::Error);
+        prompter().message(QStringLiteral("Cannot Create ") + QDir::toNativeSeparators(registerDir),
+                           {}, PromptIcon::Error);
         return;
     }
     Timer1->start();
@@ -280,7 +305,8 @@ void TMainFrm::FormShow()
 void TMainFrm::loadAnimationCatalogue()
 {
     QString error;
-    const auto lines = AnimationCatalogue::readLines(AnimationCatalogue::catalogueFile(CrossConfig().LanguageValue), &error);
+    const auto lines = AnimationCatalogue::readLines(
+        AnimationCatalogue::catalogueFile(CrossConfig().LanguageValue), &error);
     if (!lines) {
         prompter().message(error, {}, PromptIcon::Error);
         return;
@@ -323,7 +349,10 @@ void TMainFrm::actFAQ()
         openUrl(QUrl::fromLocalFile(file));
 }
 
-void TMainFrm::actExit() { close(); }
+void TMainFrm::actExit()
+{
+    close();
+}
 
 void TMainFrm::actContact()
 {
@@ -375,7 +404,10 @@ void TMainFrm::OpenData_AddToList(PCrossProgramData MyDataInit)
     enableProgramArea();
 }
 
-void TMainFrm::FreshList(const TDataClass& MyProgram) { list_.FreshList(MyProgram); }
+void TMainFrm::FreshList(const TDataClass& MyProgram)
+{
+    list_.FreshList(MyProgram);
+}
 
 void TMainFrm::ClearProgramList()
 {
@@ -387,7 +419,8 @@ void TMainFrm::ClearProgramList()
 void TMainFrm::ChgBtnColr(int flag)
 {
     for (int i = 1; i <= 6; ++i) {
-        btnfunc[i]->setStyleSheet(areaButtonStyle(i == flag ? QColor(0x00, 0x80, 0x00) : QColor(Qt::black)));
+        btnfunc[i]->setStyleSheet(
+            areaButtonStyle(i == flag ? QColor(0x00, 0x80, 0x00) : QColor(Qt::black)));
         btnfunc[i]->setProperty("current", i == flag);
     }
 }
@@ -475,7 +508,8 @@ void TMainFrm::btnlist4Click()
 {
     if (list_.isEmpty())
         return;
-    if (prompter().question(MessageTexts::text(QStringLiteral("DeleteALL")), MessageTexts::text(QStringLiteral("SystemMSG")), false))
+    if (prompter().question(MessageTexts::text(QStringLiteral("DeleteALL")),
+                            MessageTexts::text(QStringLiteral("SystemMSG")), false))
         ClearProgramList();
 }
 
@@ -488,7 +522,8 @@ void TMainFrm::btnlist6Click()
     const bool confirmed = showBrightnessWndToComplete ? showBrightnessWndToComplete() : true;
     if (confirmed) {
         const QString caption = MessageTexts::text(QStringLiteral("SystemMSG"));
-        if (prompter().question(MessageTexts::text(QStringLiteral("Savehint")), caption, false) && saveData)
+        if (prompter().question(MessageTexts::text(QStringLiteral("Savehint")), caption, false) &&
+            saveData)
             saveData(QStringLiteral("Data"));
         if (prompter().question(MessageTexts::text(QStringLiteral("Sendhint")), caption, false)) {
             if (CurrentHidDevice()) {

@@ -1,8 +1,8 @@
 #pragma once
 // The main window: three areas side by side (start and cross, functions and editor frame,
 // the program list), the Tools and Language menus.
-#include "editors/EditorFrame.h"
 #include "core/ProgramList.h"
+#include "editors/EditorFrame.h"
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>
@@ -121,8 +121,8 @@ public:
     void HidCtlArrival(HidDevice* HidDev);
     void HidCtlDeviceChange();
     void HidCtlRemoval(HidDevice* HidDev);
-    bool WriteToLed(const std::vector<std::uint8_t>& pDataToWrite, std::uint16_t dwSizeofDataToWrite,
-                    bool pvShowTip);
+    bool WriteToLed(const std::vector<std::uint8_t>& pDataToWrite,
+                    std::uint16_t dwSizeofDataToWrite, bool pvShowTip);
     // A send sequence runs: controls that would start another one or change the list refuse.
     bool SendRunning() const;
 

@@ -19,13 +19,15 @@ struct PanelText
 
 QString contactBody(const char* intro)
 {
-    return QString::fromUtf8(intro) + QStringLiteral("\n\n") + ContactInfo::phone + QStringLiteral("\n") +
-           ContactInfo::supportMail;
+    return QString::fromUtf8(intro) + QStringLiteral("\n\n") + ContactInfo::phone +
+           QStringLiteral("\n") + ContactInfo::supportMail;
 }
 
 QLabel* link(QWidget* parent, const QString& text, const QString& target)
 {
-    auto* l = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), text.toHtmlEscaped()), parent);
+    auto* l = new QLabel(
+        QStringLiteral("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), text.toHtmlEscaped()),
+        parent);
     l->setOpenExternalLinks(true);
     l->setTextInteractionFlags(Qt::TextBrowserInteraction);
     return l;
@@ -41,21 +43,32 @@ TfrmAboutWnd::TfrmAboutWnd(QWidget* parent) : QWidget(parent, Qt::Dialog)
     const QString mailto = QStringLiteral("mailto:") + ContactInfo::supportMail;
     const PanelText texts[4] = {
         {"pnlFrench",
-         contactBody("Orvane configure vos croix de pharmacie : programmes, luminosité, horaires et envoi par radio.\n"
-                     "Une question, une panne, une mise à jour ? Notre équipe vous répond du lundi au vendredi."),
-         QStringLiteral("Notre site web"), QStringLiteral("Écrire au support"), QStringLiteral("Télécharger l'assistance à distance")},
+         contactBody("Orvane configure vos croix de pharmacie : programmes, luminosité, horaires "
+                     "et envoi par radio.\n"
+                     "Une question, une panne, une mise à jour ? Notre équipe vous répond du lundi "
+                     "au vendredi."),
+         QStringLiteral("Notre site web"), QStringLiteral("Écrire au support"),
+         QStringLiteral("Télécharger l'assistance à distance")},
         {"pnlEnglish",
-         contactBody("Orvane configures your pharmacy crosses: programs, brightness, working hours and radio transfer.\n"
+         contactBody("Orvane configures your pharmacy crosses: programs, brightness, working hours "
+                     "and radio transfer.\n"
                      "A question, a fault, an update? Our team answers Monday to Friday."),
-         QStringLiteral("Our web site"), QStringLiteral("Write to support"), QStringLiteral("Download remote support")},
+         QStringLiteral("Our web site"), QStringLiteral("Write to support"),
+         QStringLiteral("Download remote support")},
         {"pnlDutch",
-         contactBody("Orvane stelt uw apotheekkruisen in: programma's, helderheid, werktijden en draadloze overdracht.\n"
-                     "Een vraag, een storing, een update? Ons team helpt u van maandag tot en met vrijdag."),
-         QStringLiteral("Onze website"), QStringLiteral("Mail de helpdesk"), QStringLiteral("Hulp op afstand downloaden")},
+         contactBody("Orvane stelt uw apotheekkruisen in: programma's, helderheid, werktijden en "
+                     "draadloze overdracht.\n"
+                     "Een vraag, een storing, een update? Ons team helpt u van maandag tot en met "
+                     "vrijdag."),
+         QStringLiteral("Onze website"), QStringLiteral("Mail de helpdesk"),
+         QStringLiteral("Hulp op afstand downloaden")},
         {"pnlItalian",
-         contactBody("Orvane configura le vostre croci da farmacia: programmi, luminosità, orari e invio via radio.\n"
-                     "Una domanda, un guasto, un aggiornamento? Il nostro team risponde dal lunedì al venerdì."),
-         QStringLiteral("Il nostro sito"), QStringLiteral("Scrivi all'assistenza"), QStringLiteral("Scarica l'assistenza remota")},
+         contactBody("Orvane configura le vostre croci da farmacia: programmi, luminosità, orari e "
+                     "invio via radio.\n"
+                     "Una domanda, un guasto, un aggiornamento? Il nostro team risponde dal lunedì "
+                     "al venerdì."),
+         QStringLiteral("Il nostro sito"), QStringLiteral("Scrivi all'assistenza"),
+         QStringLiteral("Scarica l'assistenza remota")},
     };
 
     auto* layout = new QVBoxLayout(this);

@@ -1,15 +1,16 @@
 #include "app/TfrmLanguageWnd.h"
-#include "core/LanguageFiles.h"
 #include "core/BuiltInLanguage.h"
-#include "ui/ControlKind.h"
-#include "ui/ApplyLanguage.h"
+#include "core/LanguageFiles.h"
 #include "core/Prompter.h"
 #include "core/TIniCrossConfigOptions.h"
+#include "ui/ApplyLanguage.h"
+#include "ui/ControlKind.h"
 #include "ui/WindowPlacement.h"
 #include <QComboBox>
 #include <QPushButton>
 
-TfrmLanguageWnd::TfrmLanguageWnd(QWidget* mainWindow) : QWidget(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+TfrmLanguageWnd::TfrmLanguageWnd(QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(windowName());
     setWindowTitle(QStringLiteral("Language"));
@@ -54,7 +55,8 @@ void TfrmLanguageWnd::Button1Click()
     if (languagecombobox->currentIndex() < 0 || chosen.isEmpty())
         return;
     CrossConfig().LanguageValue = chosen;
-    const ConfigSaveResult saved = CrossConfig().SaveToFile(TIniCrossConfigOptions::defaultFileName());
+    const ConfigSaveResult saved =
+        CrossConfig().SaveToFile(TIniCrossConfigOptions::defaultFileName());
     if (!saved.ok)
         prompter().message(saved.error, {}, PromptIcon::Error);
     if (applyLanguage)

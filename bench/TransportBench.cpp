@@ -1,7 +1,7 @@
 // The host's own cost of one acknowledged frame against a transmitter that answers at once,
 // and the CPU the process spends while a wait runs into its bound with no answer.
-#include "core/TIniCrossConfigOptions.h"
 #include "core/SendState.h"
+#include "core/TIniCrossConfigOptions.h"
 #include "link/DeviceLink.h"
 #include "link/FrameCodec.h"
 #include "link/HidController.h"

@@ -1,6 +1,6 @@
 #include "core/AnimationCatalogue.h"
-#include "core/CommaText.h"
 #include "core/AppPaths.h"
+#include "core/CommaText.h"
 #include "core/IniFile.h"
 #include <QCoreApplication>
 #include <QFile>
@@ -17,7 +17,8 @@ std::optional<QStringList> readLines(const QString& fileName, QString* error)
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QCoreApplication::translate("Catalogue", "Cannot open file \"%1\". %2").arg(fileName, f.errorString());
+            *error = QCoreApplication::translate("Catalogue", "Cannot open file \"%1\". %2")
+                         .arg(fileName, f.errorString());
         return std::nullopt;
     }
     QStringList lines = IniFile::decode(f.readAll()).split(QLatin1Char('\n'));
@@ -56,7 +57,10 @@ struct LineFields
 
 QString badLine(int lineNo, const QString& line)
 {
-    return QCoreApplication::translate("Catalogue", "Line %1 of the animation catalogue is not valid: %2").arg(lineNo).arg(line);
+    return QCoreApplication::translate("Catalogue",
+                                       "Line %1 of the animation catalogue is not valid: %2")
+        .arg(lineNo)
+        .arg(line);
 }
 } // namespace
 
@@ -71,7 +75,8 @@ Tables buildTables(const QStringList& lines)
         const bool shapeOk = lf.f.size() >= 6 && lf.number(5) && lf.number(6);
         const bool isListed = shapeOk && byteField(lf.f.at(4)) && lf.f.at(4).trimmed().toInt() == 1;
         const bool isRandom = shapeOk && lf.f.at(5).trimmed().toInt() == 1;
-        if (!shapeOk || (isListed && (!lf.number(2) || !lf.number(4))) || (isRandom && !lf.number(2))) {
+        if (!shapeOk || (isListed && (!lf.number(2) || !lf.number(4))) ||
+            (isRandom && !lf.number(2))) {
             t.error = badLine(i + 1, lines.at(i));
             break;
         }

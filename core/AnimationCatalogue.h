@@ -20,10 +20,10 @@ std::optional<std::uint8_t> byteField(const QString& field);
 
 struct Tables
 {
-    std::vector<std::uint8_t> numbers;    // per position: field 2 of the listed lines
-    std::vector<std::uint8_t> params;     // per position: field 4 of the listed lines
-    std::vector<std::uint8_t> randomIds;  // field 2 of every line whose field 6 is 1
-    QString error;                        // the first bad line, empty when all went well
+    std::vector<std::uint8_t> numbers;   // per position: field 2 of the listed lines
+    std::vector<std::uint8_t> params;    // per position: field 4 of the listed lines
+    std::vector<std::uint8_t> randomIds; // field 2 of every line whose field 6 is 1
+    QString error;                       // the first bad line, empty when all went well
 };
 
 // Builds the three tables. Numbers and parameters are sized to the listed lines counted;

@@ -22,14 +22,18 @@ QString appDir()
     return QDir::currentPath();
 }
 
-void setAppDir(const QString& dir) { overrideDir() = QDir::cleanPath(dir); }
+void setAppDir(const QString& dir)
+{
+    overrideDir() = QDir::cleanPath(dir);
+}
 
 QString resolve(const QString& base, const QStringList& parts)
 {
     QString result = base;
     for (const QString& part : parts) {
-        const QStringList components =
-            QString(part).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        const QStringList components = QString(part)
+                                           .replace(QLatin1Char('\\'), QLatin1Char('/'))
+                                           .split(QLatin1Char('/'), Qt::SkipEmptyParts);
         for (const QString& c : components) {
             const QString exact = result + QLatin1Char('/') + c;
             if (QFileInfo::exists(exact)) {
@@ -37,7 +41,8 @@ QString resolve(const QString& base, const QStringList& parts)
                 continue;
             }
             QString found;
-            const QStringList entries = QDir(result).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+            const QStringList entries = QDir(result).entryList(
+                QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
             for (const QString& e : entries) {
                 if (e.compare(c, Qt::CaseInsensitive) == 0) {
                     found = e;
@@ -50,6 +55,9 @@ QString resolve(const QString& base, const QStringList& parts)
     return result;
 }
 
-QString path(const QStringList& parts) { return resolve(appDir(), parts); }
+QString path(const QStringList& parts)
+{
+    return resolve(appDir(), parts);
+}
 
 } // namespace AppPaths

@@ -14,7 +14,10 @@ void setAppDir(const QString& dir);
 // looked up without regard to case, so "language/English" finds the folder ENGLISH;
 // components that exist in no spelling are kept as given (for files about to be created).
 QString path(const QStringList& parts);
-inline QString path(const QString& relative) { return path(QStringList{relative}); }
+inline QString path(const QString& relative)
+{
+    return path(QStringList{relative});
+}
 
 // The same lookup below any folder.
 QString resolve(const QString& base, const QStringList& parts);

@@ -35,11 +35,16 @@ inline int preselectedLanguage(const QStringList& installed, const QString& curr
 inline QString faqDocument(const QString& language)
 {
     switch (builtInLanguage(language)) {
-    case BuiltInLanguage::French: return QStringLiteral("FAQ/FAQ_fr.pdf");
-    case BuiltInLanguage::English: return QStringLiteral("FAQ/FAQ_en.pdf");
-    case BuiltInLanguage::Dutch: return QStringLiteral("FAQ/FAQ_hol.pdf");
-    case BuiltInLanguage::Italian: return QStringLiteral("FAQ/FAQ_it.pdf");
-    case BuiltInLanguage::None: break;
+    case BuiltInLanguage::French:
+        return QStringLiteral("FAQ/FAQ_fr.pdf");
+    case BuiltInLanguage::English:
+        return QStringLiteral("FAQ/FAQ_en.pdf");
+    case BuiltInLanguage::Dutch:
+        return QStringLiteral("FAQ/FAQ_hol.pdf");
+    case BuiltInLanguage::Italian:
+        return QStringLiteral("FAQ/FAQ_it.pdf");
+    case BuiltInLanguage::None:
+        break;
     }
     return {};
 }

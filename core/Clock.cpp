@@ -26,7 +26,10 @@ std::uint32_t SystemClock::tickCount() const
     return std::uint32_t(started.elapsed());
 }
 
-QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
+QDateTime SystemClock::now() const
+{
+    return QDateTime::currentDateTime();
+}
 
 Clock& appClock()
 {
@@ -36,7 +39,10 @@ Clock& appClock()
     return system;
 }
 
-void setAppClock(Clock* c) { g_clock = c; }
+void setAppClock(Clock* c)
+{
+    g_clock = c;
+}
 
 LocaleSeparators LocaleSeparators::fromSystem()
 {
@@ -56,5 +62,11 @@ const LocaleSeparators& localeSeparators()
     return *g_separators;
 }
 
-void setLocaleSeparators(const LocaleSeparators& s) { g_separators = s; }
-void resetLocaleSeparators() { g_separators.reset(); }
+void setLocaleSeparators(const LocaleSeparators& s)
+{
+    g_separators = s;
+}
+void resetLocaleSeparators()
+{
+    g_separators.reset();
+}

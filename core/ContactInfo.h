@@ -6,6 +6,7 @@
 namespace ContactInfo {
 inline const QString webPage = QStringLiteral("https://www.orvane.example/");
 inline const QString supportMail = QStringLiteral("support@orvane.example");
-inline const QString remoteSupportPage = QStringLiteral("https://www.orvane.example/remote-support");
+inline const QString remoteSupportPage =
+    QStringLiteral("https://www.orvane.example/remote-support");
 inline const QString phone = QStringLiteral("+33 1 23 45 67 89");
 } // namespace ContactInfo

@@ -19,9 +19,18 @@ constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor EntryColorGreen = clLime;
 constexpr TColor EntryColorWhite = clWhite;
 
-constexpr std::uint8_t colorRed(TColor c) { return c & 0xFF; }
-constexpr std::uint8_t colorGreen(TColor c) { return (c >> 8) & 0xFF; }
-constexpr std::uint8_t colorBlue(TColor c) { return (c >> 16) & 0xFF; }
+constexpr std::uint8_t colorRed(TColor c)
+{
+    return c & 0xFF;
+}
+constexpr std::uint8_t colorGreen(TColor c)
+{
+    return (c >> 8) & 0xFF;
+}
+constexpr std::uint8_t colorBlue(TColor c)
+{
+    return (c >> 16) & 0xFF;
+}
 constexpr TColor rgbColor(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {
     return TColor(r) | (TColor(g) << 8) | (TColor(b) << 16);

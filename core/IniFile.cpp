@@ -4,7 +4,10 @@
 #include <QStringDecoder>
 
 namespace {
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 } // namespace
 
 QString IniFile::decode(const QByteArray& bytes)
@@ -73,7 +76,8 @@ void IniFile::parse(const QString& text)
         lines_.push_back(std::move(line));
     }
     // A file ending in a newline leaves one empty line behind; it carries nothing.
-    if (!lines_.empty() && lines_.back().text.isEmpty() && !lines_.back().isSection && lines_.back().key.isEmpty())
+    if (!lines_.empty() && lines_.back().text.isEmpty() && !lines_.back().isSection &&
+        lines_.back().key.isEmpty())
         lines_.pop_back();
 }
 
@@ -95,8 +99,14 @@ int IniFile::findKey(const QString& section, const QString& key) const
     return -1;
 }
 
-bool IniFile::hasSection(const QString& section) const { return findSection(section) >= 0; }
-bool IniFile::hasKey(const QString& section, const QString& key) const { return findKey(section, key) >= 0; }
+bool IniFile::hasSection(const QString& section) const
+{
+    return findSection(section) >= 0;
+}
+bool IniFile::hasKey(const QString& section, const QString& key) const
+{
+    return findKey(section, key) >= 0;
+}
 
 QStringList IniFile::sections() const
 {
@@ -111,7 +121,8 @@ QStringList IniFile::keys(const QString& section) const
 {
     QStringList out;
     for (const Line& l : lines_)
-        if (!l.key.isEmpty() && sameName(l.section, section) && !out.contains(l.key, Qt::CaseInsensitive))
+        if (!l.key.isEmpty() && sameName(l.section, section) &&
+            !out.contains(l.key, Qt::CaseInsensitive))
             out << l.key;
     return out;
 }
@@ -141,7 +152,8 @@ bool IniFile::parseInteger(const QString& text, int* value)
     if (t.isEmpty())
         return false;
     for (QChar c : t) {
-        const bool digit = base == 10 ? c.isDigit() && c.unicode() < 128 : isxdigit(c.unicode() < 128 ? c.toLatin1() : 'z');
+        const bool digit = base == 10 ? c.isDigit() && c.unicode() < 128
+                                      : isxdigit(c.unicode() < 128 ? c.toLatin1() : 'z');
         if (!digit)
             return false;
     }

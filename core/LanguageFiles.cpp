@@ -5,24 +5,29 @@
 
 QString languageFile(const QString& language)
 {
-    return AppPaths::path({QStringLiteral("language"), language, language + QStringLiteral(".ini")});
+    return AppPaths::path(
+        {QStringLiteral("language"), language, language + QStringLiteral(".ini")});
 }
 
 void applyMessageTexts(const IniFile& file)
 {
     const QString section = QStringLiteral("Message");
     for (const QString& key : MessageTexts::keys()) {
-        const QString def = MessageTexts::emptiedWhenMissing(key) ? QString() : MessageTexts::text(key);
+        const QString def =
+            MessageTexts::emptiedWhenMissing(key) ? QString() : MessageTexts::text(key);
         MessageTexts::set(key, file.readString(section, key, def));
     }
-    MessageTexts::set(QStringLiteral("AskTimeClose"),
-                      file.readString(QStringLiteral("NewMessage"), QStringLiteral("AskTimeClose"),
-                                      file.readString(section, QStringLiteral("AskTimeClose"), MessageTexts::text(QStringLiteral("AskTimeClose")))));
+    MessageTexts::set(
+        QStringLiteral("AskTimeClose"),
+        file.readString(QStringLiteral("NewMessage"), QStringLiteral("AskTimeClose"),
+                        file.readString(section, QStringLiteral("AskTimeClose"),
+                                        MessageTexts::text(QStringLiteral("AskTimeClose")))));
 }
 
 QStringList availableLanguages()
 {
-    QStringList names = QDir(AppPaths::path(QStringLiteral("language"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList names = QDir(AppPaths::path(QStringLiteral("language")))
+                            .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     names.sort(Qt::CaseInsensitive);
     return names;
 }

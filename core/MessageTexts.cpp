@@ -11,26 +11,48 @@ QHash<QString, QString>& texts()
 
 namespace MessageTexts {
 
-QString text(const QString& key) { return texts().value(key); }
-void set(const QString& key, const QString& value) { texts().insert(key, value); }
-void clear() { texts().clear(); }
-QHash<QString, QString> snapshot() { return texts(); }
-void restore(const QHash<QString, QString>& t) { texts() = t; }
+QString text(const QString& key)
+{
+    return texts().value(key);
+}
+void set(const QString& key, const QString& value)
+{
+    texts().insert(key, value);
+}
+void clear()
+{
+    texts().clear();
+}
+QHash<QString, QString> snapshot()
+{
+    return texts();
+}
+void restore(const QHash<QString, QString>& t)
+{
+    texts() = t;
+}
 
 const QStringList& keys()
 {
     static const QStringList k = {
-        QStringLiteral("Sending"),          QStringLiteral("AnswerError"),     QStringLiteral("DeleteALL"),
-        QStringLiteral("SystemMSG"),        QStringLiteral("Savehint"),        QStringLiteral("Sendhint"),
-        QStringLiteral("StartPreview"),     QStringLiteral("AskTimeClose"),    QStringLiteral("PortOpenError"),
-        QStringLiteral("AskSavetext"),      QStringLiteral("RandomEnable_Tip"), QStringLiteral("RandomEnable_C1"),
-        QStringLiteral("RandomEnable_C2"),  QStringLiteral("RandomEnable_C3"), QStringLiteral("RandomEnable_C4"),
-        QStringLiteral("SendingOk"),        QStringLiteral("selectAfun"),      QStringLiteral("RegisterEndRstar"),
-        QStringLiteral("Registerfirst"),    QStringLiteral("Registerinfo"),    QStringLiteral("StopPreview"),
+        QStringLiteral("Sending"),          QStringLiteral("AnswerError"),
+        QStringLiteral("DeleteALL"),        QStringLiteral("SystemMSG"),
+        QStringLiteral("Savehint"),         QStringLiteral("Sendhint"),
+        QStringLiteral("StartPreview"),     QStringLiteral("AskTimeClose"),
+        QStringLiteral("PortOpenError"),    QStringLiteral("AskSavetext"),
+        QStringLiteral("RandomEnable_Tip"), QStringLiteral("RandomEnable_C1"),
+        QStringLiteral("RandomEnable_C2"),  QStringLiteral("RandomEnable_C3"),
+        QStringLiteral("RandomEnable_C4"),  QStringLiteral("SendingOk"),
+        QStringLiteral("selectAfun"),       QStringLiteral("RegisterEndRstar"),
+        QStringLiteral("Registerfirst"),    QStringLiteral("Registerinfo"),
+        QStringLiteral("StopPreview"),
     };
     return k;
 }
 
-bool emptiedWhenMissing(const QString& key) { return key.startsWith(QLatin1String("RandomEnable_")); }
+bool emptiedWhenMissing(const QString& key)
+{
+    return key.startsWith(QLatin1String("RandomEnable_"));
+}
 
 } // namespace MessageTexts

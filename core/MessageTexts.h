@@ -1,8 +1,8 @@
 #pragma once
 // The [Message] texts of the current language. They start empty and keep their value until a
 // language file provides a new one.
-#include <QString>
 #include <QHash>
+#include <QString>
 #include <QStringList>
 
 namespace MessageTexts {

@@ -2,7 +2,8 @@
 
 QString ProgramList::captionFor(int index, const TCrossProgramData& r)
 {
-    return QString::number(index + 1) + QLatin1Char(':') + (r.ProgramStyle == TText1 ? r.ProgramName : r.ProgramContent);
+    return QString::number(index + 1) + QLatin1Char(':') +
+           (r.ProgramStyle == TText1 ? r.ProgramName : r.ProgramContent);
 }
 
 void ProgramList::append(const TCrossProgramData& r)
@@ -22,7 +23,10 @@ bool ProgramList::AddToList(const TDataClass& MyProgram)
     return true;
 }
 
-void ProgramList::OpenData_AddToList(const TCrossProgramData& MyDataInit) { append(MyDataInit); }
+void ProgramList::OpenData_AddToList(const TCrossProgramData& MyDataInit)
+{
+    append(MyDataInit);
+}
 
 void ProgramList::FreshList(const TDataClass& MyProgram)
 {

@@ -12,4 +12,7 @@ Prompter& prompter()
     return fallback;
 }
 
-void setPrompter(Prompter* p) { g_prompter = p; }
+void setPrompter(Prompter* p)
+{
+    g_prompter = p;
+}

@@ -13,7 +13,8 @@ class Prompter
 public:
     virtual ~Prompter() = default;
     // A message with an OK button. An empty caption means the program's title.
-    virtual void message(const QString& text, const QString& caption = {}, PromptIcon icon = PromptIcon::None) = 0;
+    virtual void message(const QString& text, const QString& caption = {},
+                         PromptIcon icon = PromptIcon::None) = 0;
     // A Yes/No question with the question icon; defaultYes chooses the default button.
     virtual bool question(const QString& text, const QString& caption, bool defaultYes) = 0;
 };

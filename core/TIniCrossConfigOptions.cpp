@@ -25,11 +25,16 @@ const KeyDef kKeys[] = {
     {"Nor_WorkingHour", "ThuValue", Kind::Str, ORVANE_FIELD(Nor_WorkingHourThuValue)},
     {"Nor_WorkingHour", "FriValue", Kind::Str, ORVANE_FIELD(Nor_WorkingHourFriValue)},
     {"Nor_WorkingHour", "SatValue", Kind::Str, ORVANE_FIELD(Nor_WorkingHourSatValue)},
-    {"Nor_WorkingHour", "NonStopCheckedValue", Kind::Str, ORVANE_FIELD(Nor_WorkingHourNonStopCheckedValue)},
-    {"Nor_WorkingHour", "PowerCheckedValue", Kind::Bool, ORVANE_FIELD(Nor_WorkingHourPowerCheckedValue)},
-    {"Nor_WorkingHour", "PowerOnTimeValue", Kind::Str, ORVANE_FIELD(Nor_WorkingHourPowerOnTimeValue)},
-    {"Nor_WorkingHour", "PowerOFFTimeValue", Kind::Str, ORVANE_FIELD(Nor_WorkingHourPowerOFFTimeValue)},
-    {"Spe_WorkingHour", "NonStopCheckedValue", Kind::Str, ORVANE_FIELD(Spe_WorkingHourNonStopCheckedValue)},
+    {"Nor_WorkingHour", "NonStopCheckedValue", Kind::Str,
+     ORVANE_FIELD(Nor_WorkingHourNonStopCheckedValue)},
+    {"Nor_WorkingHour", "PowerCheckedValue", Kind::Bool,
+     ORVANE_FIELD(Nor_WorkingHourPowerCheckedValue)},
+    {"Nor_WorkingHour", "PowerOnTimeValue", Kind::Str,
+     ORVANE_FIELD(Nor_WorkingHourPowerOnTimeValue)},
+    {"Nor_WorkingHour", "PowerOFFTimeValue", Kind::Str,
+     ORVANE_FIELD(Nor_WorkingHourPowerOFFTimeValue)},
+    {"Spe_WorkingHour", "NonStopCheckedValue", Kind::Str,
+     ORVANE_FIELD(Spe_WorkingHourNonStopCheckedValue)},
     {"Spe_WorkingHour", "TimeValue1", Kind::Str, ORVANE_FIELD(Spe_WorkingHourTimeValue1)},
     {"Spe_WorkingHour", "TimeValue2", Kind::Str, ORVANE_FIELD(Spe_WorkingHourTimeValue2)},
     {"Spe_WorkingHour", "TimeValue3", Kind::Str, ORVANE_FIELD(Spe_WorkingHourTimeValue3)},
@@ -64,13 +69,15 @@ void TIniCrossConfigOptions::LoadSettings(const IniFile* Ini)
         const QString s = QLatin1String(k.section), key = QLatin1String(k.key);
         switch (k.kind) {
         case Kind::Int:
-            *static_cast<std::int32_t*>(dst) = Ini->readInteger(s, key, *static_cast<const std::int32_t*>(def));
+            *static_cast<std::int32_t*>(dst) =
+                Ini->readInteger(s, key, *static_cast<const std::int32_t*>(def));
             break;
         case Kind::Bool:
             *static_cast<bool*>(dst) = Ini->readBool(s, key, *static_cast<const bool*>(def));
             break;
         case Kind::Str:
-            *static_cast<QString*>(dst) = Ini->readString(s, key, *static_cast<const QString*>(def));
+            *static_cast<QString*>(dst) =
+                Ini->readString(s, key, *static_cast<const QString*>(def));
             break;
         }
     }
@@ -115,12 +122,16 @@ ConfigSaveResult TIniCrossConfigOptions::SaveToFile(const QString& FileName) con
     QString why;
     if (!ini.save(FileName, &why)) {
         result.ok = false;
-        result.error = QCoreApplication::translate("Config", "Cannot write %1: %2").arg(FileName, why);
+        result.error =
+            QCoreApplication::translate("Config", "Cannot write %1: %2").arg(FileName, why);
     }
     return result;
 }
 
-QString TIniCrossConfigOptions::defaultFileName() { return AppPaths::path(QStringLiteral("CrossConfig.ini")); }
+QString TIniCrossConfigOptions::defaultFileName()
+{
+    return AppPaths::path(QStringLiteral("CrossConfig.ini"));
+}
 
 TIniCrossConfigOptions& CrossConfig()
 {
@@ -128,4 +139,7 @@ TIniCrossConfigOptions& CrossConfig()
     return g_override ? *g_override : instance;
 }
 
-void setCrossConfigInstance(TIniCrossConfigOptions* options) { g_override = options; }
+void setCrossConfigInstance(TIniCrossConfigOptions* options)
+{
+    g_override = options;
+}

@@ -20,20 +20,33 @@ const std::uint8_t MiniCross24[72] = {
 const std::uint8_t* miniCrossTable(int m)
 {
     switch (m) {
-    case 8: return MiniCross8;
-    case 16: return MiniCross16;
-    case 24: return MiniCross24;
-    default: return nullptr;
+    case 8:
+        return MiniCross8;
+    case 16:
+        return MiniCross16;
+    case 24:
+        return MiniCross24;
+    default:
+        return nullptr;
     }
 }
 
-constexpr std::uint8_t kindBit(TProgram k) { return std::uint8_t(1u << k); }
+constexpr std::uint8_t kindBit(TProgram k)
+{
+    return std::uint8_t(1u << k);
+}
 constexpr std::uint8_t TimeTemp = kindBit(TTime) | kindBit(TTem);
 constexpr std::uint8_t AllShown = TimeTemp | kindBit(TDate) | kindBit(TText1);
 
-std::uint32_t ticksNow() { return appClock().tickCount(); }
+std::uint32_t ticksNow()
+{
+    return appClock().tickCount();
+}
 
-QString twoDigits(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+QString twoDigits(int v)
+{
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
 
 } // namespace
 
@@ -110,13 +123,24 @@ void CrossEngine::setStart(bool v)
     if (!v)
         return;
     switch (FProgramStyle) {
-    case TTime: StartTime(); break;
-    case TTem: StartTemperature(); break;
-    case TDate: StartDate(); break;
-    case TText1: StartText(); break;
-    case TNone: ResetPlayback(); break;
+    case TTime:
+        StartTime();
+        break;
+    case TTem:
+        StartTemperature();
+        break;
+    case TDate:
+        StartDate();
+        break;
+    case TText1:
+        StartText();
+        break;
+    case TNone:
+        ResetPlayback();
+        break;
     case TText2:
-    case TAnimation: break;
+    case TAnimation:
+        break;
     }
 }
 
@@ -213,7 +237,8 @@ void CrossEngine::DrawMiniCross()
         const int c = x - m;
         for (int r = 0; r < m; ++r) {
             const int cell = FMiniCrossVisible ? (table[(c / 8) * m + r] >> (7 - c % 8)) & 1 : 1;
-            const TColor color = (cell == 1) == FProgramReversed ? FMiniCrossColor : FBackGroundColor;
+            const TColor color =
+                (cell == 1) == FProgramReversed ? FMiniCrossColor : FBackGroundColor;
             paintDot(x, r, color);
             paintDot(x, r + 2 * m, color);
         }
@@ -251,7 +276,10 @@ void CrossEngine::DrawStaticText(int a)
         }
 }
 
-void CrossEngine::DrawStaticTextClamped(int a) { DrawStaticText(std::min(a, int(gridRows_))); }
+void CrossEngine::DrawStaticTextClamped(int a)
+{
+    DrawStaticText(std::min(a, int(gridRows_)));
+}
 
 // ---- playback ---------------------------------------------------------------------------
 
@@ -289,7 +317,8 @@ void CrossEngine::ResetPlayback()
 bool CrossEngine::holdElapsed()
 {
     TimeDisplay_End_ = ticksNow();
-    return std::int64_t(std::uint32_t(TimeDisplay_End_ - TimeDisplay_start_)) >= TimeDisplay_StayTime_;
+    return std::int64_t(std::uint32_t(TimeDisplay_End_ - TimeDisplay_start_)) >=
+           TimeDisplay_StayTime_;
 }
 
 void CrossEngine::raiseReceiveState()
@@ -309,23 +338,56 @@ bool CrossEngine::stepMayPaint()
 void CrossEngine::SteptimeTimer()
 {
     switch (FProgramStyle) {
-    case TTime: TickTime(); break;
-    case TTem: TickTemperature(); break;
-    case TDate: TickDate(); break;
-    case TText1: TickText(); break;
-    default: break;
+    case TTime:
+        TickTime();
+        break;
+    case TTem:
+        TickTemperature();
+        break;
+    case TDate:
+        TickDate();
+        break;
+    case TText1:
+        TickText();
+        break;
+    default:
+        break;
     }
     DrawMiniCross();
 }
 
-void CrossEngine::StartTime() { startEntry(TTime); }
-void CrossEngine::StartTemperature() { startEntry(TTem); }
-void CrossEngine::StartDate() { startEntry(TDate); }
-void CrossEngine::StartText() { startEntry(TText1); }
-void CrossEngine::TickTime() { tickEntry(TTime); }
-void CrossEngine::TickTemperature() { tickEntry(TTem); }
-void CrossEngine::TickDate() { tickEntry(TDate); }
-void CrossEngine::TickText() { tickEntry(TText1); }
+void CrossEngine::StartTime()
+{
+    startEntry(TTime);
+}
+void CrossEngine::StartTemperature()
+{
+    startEntry(TTem);
+}
+void CrossEngine::StartDate()
+{
+    startEntry(TDate);
+}
+void CrossEngine::StartText()
+{
+    startEntry(TText1);
+}
+void CrossEngine::TickTime()
+{
+    tickEntry(TTime);
+}
+void CrossEngine::TickTemperature()
+{
+    tickEntry(TTem);
+}
+void CrossEngine::TickDate()
+{
+    tickEntry(TDate);
+}
+void CrossEngine::TickText()
+{
+    tickEntry(TText1);
+}
 
 void CrossEngine::startEntry(TProgram kind)
 {
@@ -337,10 +399,18 @@ void CrossEngine::startEntry(TProgram kind)
     const GlyphMetrics g = GetGlyphMetrics(kind);
     QString text;
     switch (kind) {
-    case TTime: text = RenderTime(g); break;
-    case TTem: text = RenderTemperature(g); break;
-    case TDate: text = RenderDate(g); break;
-    default: text = RenderText(g); break;
+    case TTime:
+        text = RenderTime(g);
+        break;
+    case TTem:
+        text = RenderTemperature(g);
+        break;
+    case TDate:
+        text = RenderDate(g);
+        break;
+    default:
+        text = RenderText(g);
+        break;
     }
     glyphWidth_ = std::uint8_t(g.w);
     flagTextShow_ = 0;
@@ -439,9 +509,12 @@ GlyphMetrics CrossEngine::GetGlyphMetrics(TProgram kind) const
     }
     if (FModeWidth == 16) {
         switch (FProgramFontSize) {
-        case mbsmall: return {8, 8, 4};
-        case mbmid: return {8, 16, 1};
-        case mbbig: return {16, 16, 0};
+        case mbsmall:
+            return {8, 8, 4};
+        case mbmid:
+            return {8, 16, 1};
+        case mbbig:
+            return {16, 16, 0};
         }
     }
     return {};
@@ -496,7 +569,8 @@ QString CrossEngine::render(TProgram kind, const QString& source, const GlyphMet
         MyArray_.assign(std::size_t(m), std::vector<std::uint8_t>(columns, 0));
         pingmu_.assign(std::size_t(3 * m), std::vector<std::uint8_t>(std::size_t(6 * m), 0));
         // "HH:nn" and "DD/MM" share the separator's last column to fit the band exactly.
-        const bool overlap = m == 8 && (kind == TTime || kind == TDate) && FProgramFontSize != mbbig;
+        const bool overlap =
+            m == 8 && (kind == TTime || kind == TDate) && FProgramFontSize != mbbig;
         const int last = g.t + g.h - 1;
         for (int i = 0; i < m; ++i) {
             for (int j = 0; j < characters * g.w; ++j) {
@@ -524,8 +598,9 @@ QString CrossEngine::render(TProgram kind, const QString& source, const GlyphMet
                 MyArray_[std::size_t(i)][std::size_t(to)] = dot;
             }
         }
-        const bool bandWide = m == 8 && (((kind == TTime || kind == TDate) && FProgramFontSize != mbbig) ||
-                                         kind == TTem);
+        const bool bandWide =
+            m == 8 &&
+            (((kind == TTime || kind == TDate) && FProgramFontSize != mbbig) || kind == TTem);
         longTextShow_ = bandWide ? 24 : characters * g.w;
     }
     ClearDisplay();

@@ -148,7 +148,7 @@ private:
     struct ShowStyle
     {
         int multiplier = 0;
-        std::uint8_t kinds = 0; // bit per TProgram the style plays
+        std::uint8_t kinds = 0;  // bit per TProgram the style plays
         StartFn start = nullptr; // nullptr: not played
         TickFn tick = nullptr;
     };

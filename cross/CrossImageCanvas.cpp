@@ -1,7 +1,10 @@
 #include "cross/CrossImageCanvas.h"
 #include <algorithm>
 
-CrossImageCanvas::CrossImageCanvas() : image_(1, 1, QImage::Format_RGB32) { image_.fill(Qt::black); }
+CrossImageCanvas::CrossImageCanvas() : image_(1, 1, QImage::Format_RGB32)
+{
+    image_.fill(Qt::black);
+}
 
 void CrossImageCanvas::resize(int side)
 {

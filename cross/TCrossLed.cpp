@@ -36,7 +36,10 @@ void TCrossLed::syncTimer()
     }
 }
 
-void TCrossLed::changed() { update(); }
+void TCrossLed::changed()
+{
+    update();
+}
 
 void TCrossLed::SteptimeTimer()
 {
@@ -50,18 +53,54 @@ void TCrossLed::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, canvas_.image());
 }
 
-void TCrossLed::setBackGroundColor(TColor c) { engine_.setBackGroundColor(c); }
-void TCrossLed::setTextColor(TColor c) { engine_.setTextColor(c); }
-void TCrossLed::setDotRadius(std::uint16_t r) { engine_.setDotRadius(r); }
-void TCrossLed::setCircleCentreBetween(std::uint16_t p) { engine_.setCircleCentreBetween(p); }
-void TCrossLed::setProgramStyle(TProgram p) { engine_.setProgramStyle(p); }
-void TCrossLed::setProgramName(const QString& s) { engine_.setProgramName(s); }
-void TCrossLed::setProgramFontSize(TProgramFontSizeAAA s) { engine_.setProgramFontSize(s); }
-void TCrossLed::setProgramReversed(bool r) { engine_.setProgramReversed(r); }
-void TCrossLed::setProramShowStyle(std::int32_t s) { engine_.setProramShowStyle(s); }
-void TCrossLed::setProgramSpeed(std::uint8_t s) { engine_.setProgramSpeed(s); }
-void TCrossLed::setProgramDelay(std::uint8_t d) { engine_.setProgramDelay(d); }
-void TCrossLed::setProgramContent(const QString& s) { engine_.setProgramContent(s); }
+void TCrossLed::setBackGroundColor(TColor c)
+{
+    engine_.setBackGroundColor(c);
+}
+void TCrossLed::setTextColor(TColor c)
+{
+    engine_.setTextColor(c);
+}
+void TCrossLed::setDotRadius(std::uint16_t r)
+{
+    engine_.setDotRadius(r);
+}
+void TCrossLed::setCircleCentreBetween(std::uint16_t p)
+{
+    engine_.setCircleCentreBetween(p);
+}
+void TCrossLed::setProgramStyle(TProgram p)
+{
+    engine_.setProgramStyle(p);
+}
+void TCrossLed::setProgramName(const QString& s)
+{
+    engine_.setProgramName(s);
+}
+void TCrossLed::setProgramFontSize(TProgramFontSizeAAA s)
+{
+    engine_.setProgramFontSize(s);
+}
+void TCrossLed::setProgramReversed(bool r)
+{
+    engine_.setProgramReversed(r);
+}
+void TCrossLed::setProramShowStyle(std::int32_t s)
+{
+    engine_.setProramShowStyle(s);
+}
+void TCrossLed::setProgramSpeed(std::uint8_t s)
+{
+    engine_.setProgramSpeed(s);
+}
+void TCrossLed::setProgramDelay(std::uint8_t d)
+{
+    engine_.setProgramDelay(d);
+}
+void TCrossLed::setProgramContent(const QString& s)
+{
+    engine_.setProgramContent(s);
+}
 
 void TCrossLed::setMiniCrossColor(TColor c)
 {

@@ -11,7 +11,10 @@ class TEditorFrame : public QFrame
 {
     Q_OBJECT
 public:
-    explicit TEditorFrame(QWidget* parent = nullptr) : QFrame(parent) { markTranslatesItself(this); }
+    explicit TEditorFrame(QWidget* parent = nullptr) : QFrame(parent)
+    {
+        markTranslatesItself(this);
+    }
     virtual void init(const TDataClass& setData) = 0;
     virtual QPushButton* okButton() const = 0;
     bool Editting = false;

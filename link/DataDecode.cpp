@@ -1,10 +1,10 @@
 #include "link/DataDecode.h"
 #include "core/AnimationTables.h"
-#include "core/Levels.h"
-#include "core/CommaText.h"
-#include "link/WireShowStyle.h"
 #include "core/Clock.h"
+#include "core/CommaText.h"
+#include "core/Levels.h"
 #include "core/TIniCrossConfigOptions.h"
+#include "link/WireShowStyle.h"
 #include <algorithm>
 #include <optional>
 

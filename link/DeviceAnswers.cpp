@@ -1,6 +1,6 @@
 #include "link/DeviceAnswers.h"
-#include "core/SendState.h"
 #include "core/Clock.h"
+#include "core/SendState.h"
 #include "link/FrameCodec.h"
 #include "link/MonitorLog.h"
 #include <string>

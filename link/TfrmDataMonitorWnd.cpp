@@ -1,6 +1,6 @@
-#include "ui/WindowPlacement.h"
 #include "link/TfrmDataMonitorWnd.h"
 #include "link/MonitorLog.h"
+#include "ui/WindowPlacement.h"
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>

@@ -1,11 +1,11 @@
-#include "ui/Styles.h"
-#include "ui/WindowPlacement.h"
-#include "core/SendState.h"
-#include "core/MessageTexts.h"
 #include "link/TfrmTipsWnd.h"
 #include "core/ContactInfo.h"
-#include "ui/ControlKind.h"
+#include "core/MessageTexts.h"
+#include "core/SendState.h"
 #include "core/TIniCrossConfigOptions.h"
+#include "ui/ControlKind.h"
+#include "ui/Styles.h"
+#include "ui/WindowPlacement.h"
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>

@@ -23,7 +23,8 @@ bool ownedElsewhere(const QObject* o, const QWidget* window)
     for (const QObject* p = o; p && p != window; p = p->parent()) {
         if (translatesItself(p))
             return true;
-        if (auto* w = qobject_cast<const QWidget*>(p); w && w->isWindow() && !qobject_cast<const QMenu*>(w))
+        if (auto* w = qobject_cast<const QWidget*>(p);
+            w && w->isWindow() && !qobject_cast<const QMenu*>(w))
             return true;
     }
     return false;
@@ -35,12 +36,16 @@ QList<QObject*> components(QWidget* window)
     QList<QObject*> out;
     const QList<QObject*> all = window->findChildren<QObject*>();
     for (QObject* o : all)
-        if (controlKind(o) != ControlKind::None && !o->objectName().isEmpty() && !ownedElsewhere(o, window))
+        if (controlKind(o) != ControlKind::None && !o->objectName().isEmpty() &&
+            !ownedElsewhere(o, window))
             out << o;
     return out;
 }
 
-QList<QRadioButton*> radiosOf(QObject* group) { return group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly); }
+QList<QRadioButton*> radiosOf(QObject* group)
+{
+    return group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+}
 
 QString textOf(QObject* o)
 {
@@ -89,8 +94,14 @@ void setHintOf(QObject* o, const QString& t)
 // Visits every (key, current value, setter) a control has, by its kind.
 template <class Visit> void forEachText(const QString& prefix, QObject* o, Visit&& visit)
 {
-    const auto caption = [&] { visit(prefix + QStringLiteral(".Caption"), textOf(o), [o](const QString& t) { setTextOf(o, t); }); };
-    const auto hint = [&] { visit(prefix + QStringLiteral(".Hint"), hintOf(o), [o](const QString& t) { setHintOf(o, t); }); };
+    const auto caption = [&] {
+        visit(prefix + QStringLiteral(".Caption"), textOf(o),
+              [o](const QString& t) { setTextOf(o, t); });
+    };
+    const auto hint = [&] {
+        visit(prefix + QStringLiteral(".Hint"), hintOf(o),
+              [o](const QString& t) { setHintOf(o, t); });
+    };
     switch (controlKind(o)) {
     case ControlKind::Label:
     case ControlKind::BitmapButton:
@@ -120,7 +131,8 @@ template <class Visit> void forEachText(const QString& prefix, QObject* o, Visit
     }
     case ControlKind::LabeledEdit:
         if (auto* label = qobject_cast<QLabel*>(o->property("editLabel").value<QObject*>()))
-            visit(prefix + QStringLiteral(".EditLabel.Caption"), label->text(), [label](const QString& t) { label->setText(t); });
+            visit(prefix + QStringLiteral(".EditLabel.Caption"), label->text(),
+                  [label](const QString& t) { label->setText(t); });
         break;
     case ControlKind::ItemList:
         if (auto* combo = qobject_cast<QComboBox*>(o)) {
@@ -130,13 +142,15 @@ template <class Visit> void forEachText(const QString& prefix, QObject* o, Visit
         } else if (auto* list = qobject_cast<QListWidget*>(o)) {
             for (int i = 0; i < list->count(); ++i) {
                 QListWidgetItem* item = list->item(i);
-                visit(prefix + QStringLiteral("Items.%1").arg(i), item->text(), [item](const QString& t) { item->setText(t); });
+                visit(prefix + QStringLiteral("Items.%1").arg(i), item->text(),
+                      [item](const QString& t) { item->setText(t); });
             }
         } else if (auto* group = qobject_cast<QGroupBox*>(o)) {
             const QList<QRadioButton*> radios = radiosOf(group);
             for (int i = 0; i < radios.size(); ++i) {
                 QRadioButton* r = radios[i];
-                visit(prefix + QStringLiteral("Items.%1").arg(i), r->text(), [r](const QString& t) { r->setText(t); });
+                visit(prefix + QStringLiteral("Items.%1").arg(i), r->text(),
+                      [r](const QString& t) { r->setText(t); });
             }
             caption();
         }
@@ -146,8 +160,6 @@ template <class Visit> void forEachText(const QString& prefix, QObject* o, Visit
     }
 }
 } // namespace
-
-
 
 void ApplyLanguage(const IniFile& file, QWidget* window)
 {
@@ -165,12 +177,15 @@ void ApplyLanguage(const IniFile& file, QWidget* window)
         const QString part = file.readString(kVcl, QStringLiteral("MainFrm.Caption"));
         window->setWindowTitle(part.isEmpty() ? system : system + QLatin1Char(' ') + part);
     } else {
-        window->setWindowTitle(file.readString(kVcl, name + QStringLiteral(".Caption"), window->windowTitle()));
+        window->setWindowTitle(
+            file.readString(kVcl, name + QStringLiteral(".Caption"), window->windowTitle()));
     }
 
     for (QObject* o : components(window))
         forEachText(name + QLatin1Char('.') + o->objectName(), o,
-                    [&](const QString& key, const QString& current, const auto& set) { set(file.readString(kVcl, key, current)); });
+                    [&](const QString& key, const QString& current, const auto& set) {
+                        set(file.readString(kVcl, key, current));
+                    });
 
     applyMessageTexts(file);
     if (name == QLatin1String("MainFrm")) {
@@ -197,4 +212,3 @@ QStringList languageKeysOf(QWidget* window)
                     [&](const QString& key, const QString&, const auto&) { keys << key; });
     return keys;
 }
-

@@ -24,7 +24,10 @@ enum class ControlKind {
 
 inline constexpr const char* kControlKindProperty = "orvaneControlKind";
 
-inline void setControlKind(QObject* o, ControlKind k) { o->setProperty(kControlKindProperty, int(k)); }
+inline void setControlKind(QObject* o, ControlKind k)
+{
+    o->setProperty(kControlKindProperty, int(k));
+}
 
 inline ControlKind controlKind(const QObject* o)
 {
@@ -43,5 +46,11 @@ template <class T> T* named(T* o, const char* name, ControlKind k)
 // A part that applies the language file to itself (an editor frame): the window hosting it
 // leaves its controls alone.
 inline constexpr const char* kTranslatesItselfProperty = "orvaneTranslatesItself";
-inline void markTranslatesItself(QObject* o) { o->setProperty(kTranslatesItselfProperty, true); }
-inline bool translatesItself(const QObject* o) { return o->property(kTranslatesItselfProperty).toBool(); }
+inline void markTranslatesItself(QObject* o)
+{
+    o->setProperty(kTranslatesItselfProperty, true);
+}
+inline bool translatesItself(const QObject* o)
+{
+    return o->property(kTranslatesItselfProperty).toBool();
+}

@@ -6,11 +6,16 @@ namespace {
 QMessageBox::Icon toIcon(PromptIcon icon)
 {
     switch (icon) {
-    case PromptIcon::Information: return QMessageBox::Information;
-    case PromptIcon::Warning: return QMessageBox::Warning;
-    case PromptIcon::Error: return QMessageBox::Critical;
-    case PromptIcon::Question: return QMessageBox::Question;
-    case PromptIcon::None: break;
+    case PromptIcon::Information:
+        return QMessageBox::Information;
+    case PromptIcon::Warning:
+        return QMessageBox::Warning;
+    case PromptIcon::Error:
+        return QMessageBox::Critical;
+    case PromptIcon::Question:
+        return QMessageBox::Question;
+    case PromptIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -23,14 +28,15 @@ QString captionOrTitle(const QString& caption)
 
 void MessageBoxPrompter::message(const QString& text, const QString& caption, PromptIcon icon)
 {
-    QMessageBox box(toIcon(icon), captionOrTitle(caption), text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(toIcon(icon), captionOrTitle(caption), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 
 bool MessageBoxPrompter::question(const QString& text, const QString& caption, bool defaultYes)
 {
-    QMessageBox box(QMessageBox::Question, captionOrTitle(caption), text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, captionOrTitle(caption), text,
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

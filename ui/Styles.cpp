@@ -19,7 +19,8 @@ QFont comicFont()
 
 QString areaButtonStyle(const QColor& caption)
 {
-    return QStringLiteral("QPushButton { color: %1; background-color: white; border: 1px solid #a0a0a0; }"
-                          "QPushButton:disabled { color: #a0a0a0; }")
+    return QStringLiteral(
+               "QPushButton { color: %1; background-color: white; border: 1px solid #a0a0a0; }"
+               "QPushButton:disabled { color: #a0a0a0; }")
         .arg(caption.name());
 }

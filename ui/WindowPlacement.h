@@ -9,7 +9,8 @@ inline void centreWindow(QWidget* window, const QWidget* on = nullptr)
     QRect area;
     if (on)
         area = on->frameGeometry();
-    else if (const QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
+    else if (const QScreen* s =
+                 window->screen() ? window->screen() : QGuiApplication::primaryScreen())
         area = s->availableGeometry();
     if (!area.isValid())
         return;

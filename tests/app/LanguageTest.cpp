@@ -1,13 +1,12 @@
 #include "app/AppWindows.h"
-#include "core/SendState.h"
-#include "core/MessageTexts.h"
-#include "ui/ControlKind.h"
-#include "ui/ApplyLanguage.h"
 #include "app/TMainFrm.h"
-#include "app/TfrmLanguageWnd.h"
 #include "app/TfrmAboutWnd.h"
-#include <QToolButton>
+#include "app/TfrmLanguageWnd.h"
+#include "core/MessageTexts.h"
+#include "core/SendState.h"
 #include "support/TestAppDir.h"
+#include "ui/ApplyLanguage.h"
+#include "ui/ControlKind.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -19,12 +18,16 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
 const QStringList kLanguages = {"ENGLISH", "FRANCAIS", "NEDERLANDS", "ITALIANO"};
 
-QString iniPath(const QString& l) { return QStringLiteral(ORVANE_DATA_DIR "/language/%1/%1.ini").arg(l); }
+QString iniPath(const QString& l)
+{
+    return QStringLiteral(ORVANE_DATA_DIR "/language/%1/%1.ini").arg(l);
+}
 
 QSet<QString> keysOf(const QString& language)
 {
@@ -58,7 +61,11 @@ QStringList textsOf(QWidget* w)
 class DummyFrame : public TEditorFrame
 {
 public:
-    DummyFrame() { ok = new QPushButton(this); resize(200, 100); }
+    DummyFrame()
+    {
+        ok = new QPushButton(this);
+        resize(200, 100);
+    }
     void init(const TDataClass& d) override { seen = d; }
     QPushButton* okButton() const override { return ok; }
     TDataClass seen;
@@ -86,7 +93,8 @@ TEST(LanguageFiles, SameKeysInEveryLanguageAndEveryWindowCovered)
             QFile f(QStringLiteral(ORVANE_DATA_DIR "/language/%1/%2").arg(l, QLatin1String(list)));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             const int lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts).size();
-            EXPECT_EQ(lines, QLatin1String(list) == QLatin1String("Text1.txt") ? 4 : 17) << l.toStdString() << list;
+            EXPECT_EQ(lines, QLatin1String(list) == QLatin1String("Text1.txt") ? 4 : 17)
+                << l.toStdString() << list;
         }
 }
 
@@ -118,7 +126,7 @@ TEST(Language, MessageOnlyFileChangesOnlyMessagesAndPreviewButton)
     EXPECT_EQ(w.btnlist5->text(), "SEE IT");
     EXPECT_EQ(MessageTexts::text("DeleteALL"), "Wipe?");
     EXPECT_EQ(MessageTexts::text("Sending"), "old sending"); // missing keys keep their text
-    EXPECT_EQ(MessageTexts::text("RandomEnable_C1"), ""); // except the random-play texts
+    EXPECT_EQ(MessageTexts::text("RandomEnable_C1"), "");    // except the random-play texts
 
     // A missing file changes nothing but the background.
     ApplyLanguage("Nowhere", &w);
@@ -144,11 +152,14 @@ TEST(Language, RulesByKindIncludingItemsAndFlatRadioGroups)
     frame->setParent(&win);
     auto* inFrame = named(new QLabel("frame text", frame), "lblInFrame", ControlKind::Label);
 
-    app.write("language/K/K.ini", QString::fromUtf8("[VCL]\nfrmTest.Caption=Fenêtre\nfrmTest.cbItems.0=un\nfrmTest.cbItems.1=deux\n"
-                                                     "frmTest.rg.Properties.Items[0].Caption=A!\nfrmTest.rg.Properties.Items[1].Caption=B!\n"
-                                                     "frmTest.tb.Caption=no\nfrmTest.tb.Hint=tip\nfrmTest.le.EditLabel.Caption=Nom\n"
-                                                     "frmTest.lblInFrame.Caption=never\n")
-                                       .toUtf8());
+    app.write(
+        "language/K/K.ini",
+        QString::fromUtf8(
+            "[VCL]\nfrmTest.Caption=Fenêtre\nfrmTest.cbItems.0=un\nfrmTest.cbItems.1=deux\n"
+            "frmTest.rg.Properties.Items[0].Caption=A!\nfrmTest.rg.Properties.Items[1].Caption=B!\n"
+            "frmTest.tb.Caption=no\nfrmTest.tb.Hint=tip\nfrmTest.le.EditLabel.Caption=Nom\n"
+            "frmTest.lblInFrame.Caption=never\n")
+            .toUtf8());
     ApplyLanguage("K", &win);
     EXPECT_EQ(win.windowTitle(), QString::fromUtf8("Fenêtre"));
     EXPECT_EQ(combo->itemText(0), "un");
@@ -170,7 +181,8 @@ TEST(Language, AccentsSurviveEveryEncoding)
     const QString body = "[Message]\r\nSystemMSG=" + text + "\r\n";
     utf16.append(reinterpret_cast<const char*>(body.utf16()), body.size() * 2);
     const QByteArray files[] = {("[Message]\nSystemMSG=" + text + "\n").toUtf8(), utf16,
-                                QByteArray("[Message]\nSystemMSG=R\xE9glages \xE0 l'\xE9" "cran\nbroken line without equals\n[half")};
+                                QByteArray("[Message]\nSystemMSG=R\xE9glages \xE0 l'\xE9"
+                                           "cran\nbroken line without equals\n[half")};
     for (const QByteArray& bytes : files) {
         MessageTexts::clear();
         app.write("language/E/E.ini", bytes);
@@ -188,7 +200,8 @@ TEST(Language, FrenchLeavesNoEnglishTextOnTheMainWindow)
     const QStringList english = textsOf(windows.mainFrm());
     windows.SetLanguage("FRANCAIS");
     const QStringList french = textsOf(windows.mainFrm());
-    const QSet<QString> same = {"FAQ", "TEMP.", "Contour", "DATE", "ANIMATION", "Orvane"}; // the same word in both
+    const QSet<QString> same = {"FAQ",  "TEMP.",     "Contour",
+                                "DATE", "ANIMATION", "Orvane"}; // the same word in both
     for (const QString& t : french)
         if (english.contains(t) && !same.contains(t))
             ADD_FAILURE() << "still English: " << t.toStdString();
@@ -201,8 +214,14 @@ TEST(LanguageWindow, ListsSortedFoldersAndPreselectsSensibly)
     TestAppDir app;
     QDir(app.path("language")).mkpath(QString::fromUtf8("Español de México"));
     TfrmLanguageWnd w;
-    const struct { const char* current; const char* preselected; } cases[] = {
-        {"English", "ENGLISH"}, {"italiano", "ITALIANO"}, {"Deutsch", "FRANCAIS"}, {"", "FRANCAIS"}};
+    const struct
+    {
+        const char* current;
+        const char* preselected;
+    } cases[] = {{"English", "ENGLISH"},
+                 {"italiano", "ITALIANO"},
+                 {"Deutsch", "FRANCAIS"},
+                 {"", "FRANCAIS"}};
     for (const auto& c : cases) {
         app.config.LanguageValue = c.current;
         w.fillLanguages();
@@ -212,7 +231,8 @@ TEST(LanguageWindow, ListsSortedFoldersAndPreselectsSensibly)
     QStringList items;
     for (int i = 0; i < w.languagecombobox->count(); ++i)
         items << w.languagecombobox->itemText(i);
-    EXPECT_EQ(items, (QStringList{"ENGLISH", QString::fromUtf8("Español de México"), "FRANCAIS", "ITALIANO", "NEDERLANDS"}));
+    EXPECT_EQ(items, (QStringList{"ENGLISH", QString::fromUtf8("Español de México"), "FRANCAIS",
+                                  "ITALIANO", "NEDERLANDS"}));
 
     // Mixed-case French folder, and no French at all.
     QDir(app.path("language/FRANCAIS")).removeRecursively();
@@ -309,7 +329,10 @@ TEST(MainWindowList, CompleteWithoutTransmitterReportsPortOpenError)
     d.ProgramStyle = TTime;
     w.AddToList(d);
     bool completingDuringBrightness = false;
-    w.showBrightnessWndToComplete = [&] { completingDuringBrightness = CompletingProgram; return true; };
+    w.showBrightnessWndToComplete = [&] {
+        completingDuringBrightness = CompletingProgram;
+        return true;
+    };
     int sent = 0;
     w.sendProgram = [&] { ++sent; };
     app.prompts.answers = {false, true};

@@ -1,7 +1,7 @@
 #include "app/AppWindows.h"
-#include "core/AnimationTables.h"
 #include "app/TMainFrm.h"
 #include "app/TfrmAboutWnd.h"
+#include "core/AnimationTables.h"
 #include "support/TestAppDir.h"
 #include <QAction>
 #include <QApplication>
@@ -78,9 +78,11 @@ TEST(MainWindow, ToolsMenuOrderAndVisibility)
         names << a->objectName();
         visible << a->isVisible();
     }
-    EXPECT_EQ(names, (QStringList{"actRegisteration1", "actBrightness1", "actContour1", "actworkingHour1", "actSetTime1",
-                                  "actPort1", "actFAQ1", "actUpgrade1", "actContact1", "actExit1"}));
-    EXPECT_EQ(visible, (QList<bool>{true, true, false, false, false, false, false, true, true, true}));
+    EXPECT_EQ(names, (QStringList{"actRegisteration1", "actBrightness1", "actContour1",
+                                  "actworkingHour1", "actSetTime1", "actPort1", "actFAQ1",
+                                  "actUpgrade1", "actContact1", "actExit1"}));
+    EXPECT_EQ(visible,
+              (QList<bool>{true, true, false, false, false, false, false, true, true, true}));
     EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("Language1")));
 }
 
@@ -91,9 +93,18 @@ TEST(MainWindow, FaqDocumentByLanguage)
     app.write("FAQ/FAQ_fr.pdf", "%PDF");
     TMainFrm w;
     QList<QUrl> opened;
-    w.openUrl = [&](const QUrl& u) { opened << u; return true; };
-    const struct { const char* language; const char* document; } cases[] = {
-        {"English", "FAQ/FAQ_en.pdf"}, {"francais", "FAQ/FAQ_fr.pdf"}, {"Deutsch", nullptr}, {"ITALIANO", nullptr} /* missing */};
+    w.openUrl = [&](const QUrl& u) {
+        opened << u;
+        return true;
+    };
+    const struct
+    {
+        const char* language;
+        const char* document;
+    } cases[] = {{"English", "FAQ/FAQ_en.pdf"},
+                 {"francais", "FAQ/FAQ_fr.pdf"},
+                 {"Deutsch", nullptr},
+                 {"ITALIANO", nullptr} /* missing */};
     for (const auto& c : cases) {
         opened.clear();
         app.config.LanguageValue = c.language;
@@ -110,7 +121,8 @@ TEST(MainWindow, FaqDocumentByLanguage)
 
 TEST(MainWindow, Timer1AsksForEnrolmentOnlyWithoutAMasterSerial)
 {
-    for (const QString& serial : {QString(), QStringLiteral("QV014-000"), QStringLiteral("QV014-0001")}) {
+    for (const QString& serial :
+         {QString(), QStringLiteral("QV014-000"), QStringLiteral("QV014-0001")}) {
         TestAppDir app;
         app.config.MasterCrossValue = serial;
         AppWindows windows;
@@ -133,7 +145,8 @@ TEST(MainWindow, FirstShowBuildsCaptionTablesAndRegisterFolder)
     AnimationNumbers = {99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
     AppWindows windows;
     windows.mainFrm()->show();
-    EXPECT_EQ(windows.mainFrm()->windowTitle(), QString::fromUtf8("Orvane 2.0 Pro – Program editor"));
+    EXPECT_EQ(windows.mainFrm()->windowTitle(),
+              QString::fromUtf8("Orvane 2.0 Pro – Program editor"));
     EXPECT_EQ(windows.mainFrm()->lbl4->text(), "Orvane 2.0 Pro");
     EXPECT_TRUE(QFileInfo(app.path("Register")).isDir());
     EXPECT_EQ(AnimationNumbers, (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -150,7 +163,8 @@ TEST(MainWindow, RegisterFolderThatCannotBeCreatedStopsTheStartSteps)
     TMainFrm w;
     w.show();
     ASSERT_EQ(app.prompts.shown.size(), 1u);
-    EXPECT_EQ(app.prompts.shown[0].text, "Cannot Create " + QDir::toNativeSeparators(app.path("Register")));
+    EXPECT_EQ(app.prompts.shown[0].text,
+              "Cannot Create " + QDir::toNativeSeparators(app.path("Register")));
     EXPECT_FALSE(w.Timer1->isActive());
     EXPECT_TRUE(AnimationNumbers.empty());
 }
@@ -199,7 +213,8 @@ TEST(Windows, EveryWindowRendersInEveryLanguage)
             const QImage img = w->grab().toImage();
             EXPECT_FALSE(img.isNull()) << w->objectName().toStdString();
             if (qEnvironmentVariableIsSet("ORVANE_GRAB_DIR"))
-                img.save(qEnvironmentVariable("ORVANE_GRAB_DIR") + "/" + w->objectName() + "-" + language + ".png");
+                img.save(qEnvironmentVariable("ORVANE_GRAB_DIR") + "/" + w->objectName() + "-" +
+                         language + ".png");
             w->hide();
         }
     }

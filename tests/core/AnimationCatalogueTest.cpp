@@ -22,10 +22,15 @@ TEST(AnimationCatalogue, TablesFromListedUnlistedAndRandomLines)
 
 TEST(AnimationCatalogue, BadLineStopsTheBuildingAndKeepsWhatWasBuilt)
 {
-    const struct { QStringList lines; Bytes numbers; Bytes randomIds; } cases[] = {
-        {{"A,1,,5,1,1", "B,2,,6", "C,3,,7,1,1"}, {1}, {1}},        // too few fields
-        {{"A,1,,5,1,1", "B,x,,6,1,0", "C,3,,7,1,1"}, {1}, {1}},    // listed with a bad number
-        {{"A,1,,5,1,1", "B,2,,6,yes,0"}, {1}, {1}},                // flag not a number
+    const struct
+    {
+        QStringList lines;
+        Bytes numbers;
+        Bytes randomIds;
+    } cases[] = {
+        {{"A,1,,5,1,1", "B,2,,6", "C,3,,7,1,1"}, {1}, {1}},     // too few fields
+        {{"A,1,,5,1,1", "B,x,,6,1,0", "C,3,,7,1,1"}, {1}, {1}}, // listed with a bad number
+        {{"A,1,,5,1,1", "B,2,,6,yes,0"}, {1}, {1}},             // flag not a number
     };
     for (const auto& c : cases) {
         const Tables t = buildTables(c.lines);

@@ -8,23 +8,24 @@
 #include <sys/resource.h>
 
 namespace {
-const char* kDefaultFile = "[Nor_Brightness]\r\nValue=3\r\n"
-                           "[Spe_Brightness]\r\nValue=3\r\n"
-                           "[Nor_WorkingHour]\r\n"
-                           "SunValue=09:00,12:00,14:00,18:00\r\nMonValue=09:00,12:00,14:00,18:00\r\n"
-                           "TueValue=09:00,12:00,14:00,18:00\r\nWedValue=09:00,12:00,14:00,18:00\r\n"
-                           "ThuValue=09:00,12:00,14:00,18:00\r\nFriValue=09:00,12:00,14:00,18:00\r\n"
-                           "SatValue=09:00,12:00,14:00,18:00\r\nNonStopCheckedValue=1,1,1,1,1,1,1\r\n"
-                           "PowerCheckedValue=1\r\nPowerOnTimeValue=08:00\r\nPowerOFFTimeValue=21:00\r\n"
-                           "[Spe_WorkingHour]\r\nNonStopCheckedValue=1,1,1,1,1,1,1\r\n"
-                           "TimeValue1=21-02-2013 14:00,21-02-2013 18:00\r\n"
-                           "TimeValue2=21-02-2013 14:00,21-02-2013 18:00\r\n"
-                           "TimeValue3=21-02-2013 14:00,21-02-2013 18:00\r\n"
-                           "[MasterCross]\r\nValue=QV014-0001\r\nEnable=1\r\n"
-                           "[TempeCorrect]\r\nValue=-10\r\n"
-                           "[Language]\r\nValue=English\r\n"
-                           "[Contour]\r\nValue=1\r\n"
-                           "[Sys]\r\nCaption=Orvane 2.0 Pro\r\n";
+const char* kDefaultFile =
+    "[Nor_Brightness]\r\nValue=3\r\n"
+    "[Spe_Brightness]\r\nValue=3\r\n"
+    "[Nor_WorkingHour]\r\n"
+    "SunValue=09:00,12:00,14:00,18:00\r\nMonValue=09:00,12:00,14:00,18:00\r\n"
+    "TueValue=09:00,12:00,14:00,18:00\r\nWedValue=09:00,12:00,14:00,18:00\r\n"
+    "ThuValue=09:00,12:00,14:00,18:00\r\nFriValue=09:00,12:00,14:00,18:00\r\n"
+    "SatValue=09:00,12:00,14:00,18:00\r\nNonStopCheckedValue=1,1,1,1,1,1,1\r\n"
+    "PowerCheckedValue=1\r\nPowerOnTimeValue=08:00\r\nPowerOFFTimeValue=21:00\r\n"
+    "[Spe_WorkingHour]\r\nNonStopCheckedValue=1,1,1,1,1,1,1\r\n"
+    "TimeValue1=21-02-2013 14:00,21-02-2013 18:00\r\n"
+    "TimeValue2=21-02-2013 14:00,21-02-2013 18:00\r\n"
+    "TimeValue3=21-02-2013 14:00,21-02-2013 18:00\r\n"
+    "[MasterCross]\r\nValue=QV014-0001\r\nEnable=1\r\n"
+    "[TempeCorrect]\r\nValue=-10\r\n"
+    "[Language]\r\nValue=English\r\n"
+    "[Contour]\r\nValue=1\r\n"
+    "[Sys]\r\nCaption=Orvane 2.0 Pro\r\n";
 
 QByteArray readAll(const QString& name)
 {
@@ -69,7 +70,8 @@ TEST(Config, RoundTripOfEveryKey)
     o.MasterCrossValue = "AB123-9Z9Z";
     o.MasterCrossEnable = false;
     o.TempeCorrectValue = 7;
-    o.LanguageValue = QString::fromUtf8("Fran\xC3\xA7" "ais moderne");
+    o.LanguageValue = QString::fromUtf8("Fran\xC3\xA7"
+                                        "ais moderne");
     o.ContourValue = 0;
     o.SysCaption = "Caption, with = signs";
     ASSERT_TRUE(o.SaveToFile(name).ok);
@@ -86,7 +88,11 @@ TEST(Config, RoundTripOfEveryKey)
 
 TEST(Config, ReadingRules)
 {
-    struct Case { QByteArray file; void (*check)(const TIniCrossConfigOptions&); };
+    struct Case
+    {
+        QByteArray file;
+        void (*check)(const TIniCrossConfigOptions&);
+    };
     const Case cases[] = {
         {"[Language]\nValue=FRANCAIS\n",
          [](const TIniCrossConfigOptions& o) {
@@ -98,8 +104,10 @@ TEST(Config, ReadingRules)
              d.SaveSettings(&b);
              EXPECT_EQ(a.toBytes(), b.toBytes());
          }},
-        {"[TempeCorrect]\nValue=warm\n", [](const TIniCrossConfigOptions& o) { EXPECT_EQ(o.TempeCorrectValue, -10); }},
-        {"[MasterCross]\nEnable=2\n", [](const TIniCrossConfigOptions& o) { EXPECT_TRUE(o.MasterCrossEnable); }},
+        {"[TempeCorrect]\nValue=warm\n",
+         [](const TIniCrossConfigOptions& o) { EXPECT_EQ(o.TempeCorrectValue, -10); }},
+        {"[MasterCross]\nEnable=2\n",
+         [](const TIniCrossConfigOptions& o) { EXPECT_TRUE(o.MasterCrossEnable); }},
         {"[nor_brightness]\nVALUE=$4\n[Contour]\nValue=0x0\n",
          [](const TIniCrossConfigOptions& o) {
              EXPECT_EQ(o.Nor_BrightnessValue, 4);
@@ -183,7 +191,8 @@ TEST(Config, FailedWriteMidwayKeepsOldFileAndValues)
     EXPECT_TRUE(r.error.contains(name));
     EXPECT_EQ(readAll(name), before);
     EXPECT_EQ(o.Nor_BrightnessValue, 5);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"CrossConfig.ini"}); // no temporary left
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList{"CrossConfig.ini"}); // no temporary left
 }
 
 TEST(Config, FailedSaveOnUnwritableTarget)

@@ -1,6 +1,6 @@
 #include "core/BuiltInLanguage.h"
-#include "core/Levels.h"
 #include "core/CommaText.h"
+#include "core/Levels.h"
 #include "core/WaitWithMessages.h"
 #include <QTimer>
 #include <gtest/gtest.h>

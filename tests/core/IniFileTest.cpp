@@ -1,5 +1,5 @@
-#include "core/AppPaths.h"
 #include "core/IniFile.h"
+#include "core/AppPaths.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,7 +25,8 @@ TEST(IniFile, WindowsSemantics)
 
 TEST(IniFile, Integers)
 {
-    const IniFile ini = IniFile::fromBytes("[A]\nd=42\nn=-10\nh1=0x1F\nh2=$ff\nbad=12a\nempty=\nbig=99999999999\n");
+    const IniFile ini =
+        IniFile::fromBytes("[A]\nd=42\nn=-10\nh1=0x1F\nh2=$ff\nbad=12a\nempty=\nbig=99999999999\n");
     EXPECT_EQ(ini.readInteger("A", "d", 0), 42);
     EXPECT_EQ(ini.readInteger("A", "n", 0), -10);
     EXPECT_EQ(ini.readInteger("A", "h1", 0), 31);
@@ -39,12 +40,14 @@ TEST(IniFile, Integers)
 
 TEST(IniFile, Encodings)
 {
-    const QString expected = QString::fromUtf8("Fran\xC3\xA7" "ais \xC3\xA9t\xC3\xA9");
+    const QString expected = QString::fromUtf8("Fran\xC3\xA7"
+                                               "ais \xC3\xA9t\xC3\xA9");
     const QByteArray utf8 = "[L]\nK=" + expected.toUtf8() + "\n";
     QByteArray utf16le("\xFF\xFE", 2);
     const QString text = "[L]\r\nK=" + expected + "\r\n";
     utf16le.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    const QByteArray cp1252 = "[L]\nK=Fran\xE7" "ais \xE9t\xE9\n";
+    const QByteArray cp1252 = "[L]\nK=Fran\xE7"
+                              "ais \xE9t\xE9\n";
     for (const QByteArray& bytes : {utf8, QByteArray("\xEF\xBB\xBF") + utf8, utf16le, cp1252})
         EXPECT_EQ(IniFile::fromBytes(bytes).readString("l", "k"), expected);
 }
@@ -66,7 +69,9 @@ TEST(IniFile, WriteKeepsOtherLinesAndSavesAtomically)
     ASSERT_TRUE(ini.save(name));
     QFile r(name);
     ASSERT_TRUE(r.open(QIODevice::ReadOnly));
-    EXPECT_EQ(r.readAll(), QByteArray("; keep me\r\n[A]\r\nk1=one,two\r\nk2=new\r\n\r\n[B]\r\nk=2\r\n[C]\r\nn=-5\r\n"));
+    EXPECT_EQ(r.readAll(),
+              QByteArray(
+                  "; keep me\r\n[A]\r\nk1=one,two\r\nk2=new\r\n\r\n[B]\r\nk=2\r\n[C]\r\nn=-5\r\n"));
 }
 
 TEST(AppPaths, ResolvesNamesWithoutRegardToCase)
@@ -77,8 +82,10 @@ TEST(AppPaths, ResolvesNamesWithoutRegardToCase)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     AppPaths::setAppDir(dir.path());
-    EXPECT_EQ(AppPaths::path({"language", "English", "English.ini"}), dir.path() + "/language/ENGLISH/ENGLISH.ini");
-    EXPECT_EQ(AppPaths::path("Language\\english\\Animation.txt"), dir.path() + "/language/ENGLISH/Animation.txt");
+    EXPECT_EQ(AppPaths::path({"language", "English", "English.ini"}),
+              dir.path() + "/language/ENGLISH/ENGLISH.ini");
+    EXPECT_EQ(AppPaths::path("Language\\english\\Animation.txt"),
+              dir.path() + "/language/ENGLISH/Animation.txt");
     EXPECT_EQ(AppPaths::path("Register"), dir.path() + "/Register");
     AppPaths::setAppDir(QString());
 }

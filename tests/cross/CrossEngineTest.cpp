@@ -6,14 +6,9 @@
 namespace {
 
 const Rows Time0905 = {
-    ".ooo..ooo......ooo.ooooo",
-    "o...oo...o.oo.o...oo....",
-    "o..ooo...o.oo.o..ooo....",
-    "o.o.o.oooo....o.o.ooooo.",
-    "o.o.o....o....o.o.o....o",
-    "oo..o....o.oo.oo..o....o",
-    "o...oo...o.oo.o...oo...o",
-    ".ooo..ooo......ooo..ooo.",
+    ".ooo..ooo......ooo.ooooo", "o...oo...o.oo.o...oo....", "o..ooo...o.oo.o..ooo....",
+    "o.o.o.oooo....o.o.ooooo.", "o.o.o....o....o.o.o....o", "oo..o....o.oo.oo..o....o",
+    "o...oo...o.oo.o...oo...o", ".ooo..ooo......ooo..ooo.",
 };
 const Rows Dark(8, std::string(24, '.'));
 const Rows Lit(8, std::string(24, 'o'));
@@ -77,7 +72,7 @@ TEST_F(CrossEngineTest, GeometryAtWidthEight)
     const DotRect d = e.dotRect(0, 0);
     EXPECT_EQ(d.left, 1);
     EXPECT_EQ(d.top, 0);
-    EXPECT_EQ(d.right, 4); // pixels 1-3 across
+    EXPECT_EQ(d.right, 4);  // pixels 1-3 across
     EXPECT_EQ(d.bottom, 3); // pixels 0-2 down
 
     // A lit mini-cross dot (10, 0) next to another lit one (11, 0): a one-pixel gap between.
@@ -115,7 +110,8 @@ TEST_F(CrossEngineTest, MiniCrossInBothArms)
     {
         bool visible, reversed;
         Rows expected;
-    } cases[] = {{true, false, cross}, {true, true, inverse}, {false, false, none}, {false, true, all}};
+    } cases[] = {
+        {true, false, cross}, {true, true, inverse}, {false, false, none}, {false, true, all}};
     for (const auto& c : cases) {
         e.setProgramReversed(c.reversed);
         e.setMiniCrossColor(0x00FF80); // set before visibility: each setter redraws
@@ -198,8 +194,23 @@ struct RenderCase
 TEST_F(CrossEngineTest, RendersTheContent)
 {
     const RenderCase cases[] = {
-        {"time 09:05", TTime, mbmid, {}, QLatin1Char('/'), QStringLiteral("09:05"), 24, 60, Time0905},
-        {"big date", TDate, mbbig, {}, QLatin1Char('/'), QStringLiteral("10/12/2026"), 60, 132,
+        {"time 09:05",
+         TTime,
+         mbmid,
+         {},
+         QLatin1Char('/'),
+         QStringLiteral("09:05"),
+         24,
+         60,
+         Time0905},
+        {"big date",
+         TDate,
+         mbbig,
+         {},
+         QLatin1Char('/'),
+         QStringLiteral("10/12/2026"),
+         60,
+         132,
          {"..o....ooo......o...o....ooo......o..ooo...ooo...ooo...ooo..",
           ".oo...o...o....o...oo...o...o....o..o...o.o...o.o...o.o...o.",
           "..o...o..oo....o....o.......o....o......o.o..oo.....o.o.....",
@@ -208,20 +219,48 @@ TEST_F(CrossEngineTest, RendersTheContent)
           "..o...oo..o..o......o.....o....o......o...oo..o...o...o...o.",
           "..o...o...o..o......o....o.....o.....o....o...o..o....o...o.",
           ".ooo...ooo..o......ooo..ooooo.o.....ooooo..ooo..ooooo..ooo.."}},
-        {"date with '-' separator", TDate, mbsmall, {}, QLatin1Char('-'), QStringLiteral("10/12"), 24, 60,
+        {"date with '-' separator",
+         TDate,
+         mbsmall,
+         {},
+         QLatin1Char('-'),
+         QStringLiteral("10/12"),
+         24,
+         60,
          {"..o...ooo.......o...ooo.", ".oo..o...o...o.oo..o...o", "..o..o..oo...o..o......o",
           "..o..o.o.o..o...o......o", "..o..o.o.o..o...o.....o.", "..o..oo..o.o....o....o..",
           "..o..o...o.o....o...o...", ".ooo..ooo.o....ooo.ooooo"}},
-        {"temperature", TTem, mbmid, {}, QLatin1Char('/'), QStringLiteral("25*C"), 24, 48,
+        {"temperature",
+         TTem,
+         mbmid,
+         {},
+         QLatin1Char('/'),
+         QStringLiteral("25*C"),
+         24,
+         48,
          {".ooo..ooooo...o....ooo..", "o...o.o......o.o..o...o.", "....o.o.......o...o.....",
           "....o.oooo........o.....", "...o......o.......o.....", "..o.......o.......o.....",
           ".o....o...o.......o...o.", "ooooo..ooo.........ooo.."}},
         {"empty text", TText1, mbsmall, QString(), QLatin1Char('/'), QStringLiteral(" "), 6, 12,
          Rows(8, std::string(6, '.'))},
-        {"two lines", TText1, mbsmall, QStringLiteral("1\r\n2"), QLatin1Char('/'), QStringLiteral("12"), 12, 24,
-         {"..o....ooo..", ".oo...o...o.", "..o.......o.", "..o.......o.", "..o......o..", "..o.....o...",
-          "..o....o....", ".ooo..ooooo."}},
-        {"hyphen", TText1, mbsmall, QStringLiteral("8-20"), QLatin1Char('/'), QStringLiteral("8/20"), 24, 48,
+        {"two lines",
+         TText1,
+         mbsmall,
+         QStringLiteral("1\r\n2"),
+         QLatin1Char('/'),
+         QStringLiteral("12"),
+         12,
+         24,
+         {"..o....ooo..", ".oo...o...o.", "..o.......o.", "..o.......o.", "..o......o..",
+          "..o.....o...", "..o....o....", ".ooo..ooooo."}},
+        {"hyphen",
+         TText1,
+         mbsmall,
+         QStringLiteral("8-20"),
+         QLatin1Char('/'),
+         QStringLiteral("8/20"),
+         24,
+         48,
          {".ooo......o..ooo...ooo..", "o...o....o..o...o.o...o.", "o...o....o......o.o..oo.",
           ".ooo....o.......o.o.o.o.", "o...o...o......o..o.o.o.", "o...o..o......o...oo..o.",
           "o...o..o.....o....o...o.", ".ooo..o.....ooooo..ooo.."}},
@@ -236,10 +275,18 @@ TEST_F(CrossEngineTest, RendersTheContent)
         const GlyphMetrics g = e.GetGlyphMetrics(c.kind);
         QString text;
         switch (c.kind) {
-        case TTime: text = e.RenderTime(g); break;
-        case TDate: text = e.RenderDate(g); break;
-        case TTem: text = e.RenderTemperature(g); break;
-        default: text = e.RenderText(g); break;
+        case TTime:
+            text = e.RenderTime(g);
+            break;
+        case TDate:
+            text = e.RenderDate(g);
+            break;
+        case TTem:
+            text = e.RenderTemperature(g);
+            break;
+        default:
+            text = e.RenderText(g);
+            break;
         }
         EXPECT_EQ(text, c.text) << c.name;
         EXPECT_EQ(e.longTextShow(), c.longTextShow) << c.name;
@@ -326,10 +373,13 @@ TEST_F(CrossEngineTest, TimerIntervalsAndHoldTimes)
     {
         TProgram kind;
         int style, speed, delay, interval, hold;
-    } cases[] = {{TTime, 1, 3, 1, 57, 2000}, {TTem, 2, 7, 9, 133, 18000}, {TText1, 2, 1, 5, 19, 10000},
+    } cases[] = {{TTime, 1, 3, 1, 57, 2000},
+                 {TTem, 2, 7, 9, 133, 18000},
+                 {TText1, 2, 1, 5, 19, 10000},
                  {TDate, 1, 2, 3, 38, 6000}};
     for (const auto& c : cases) {
-        show(c.kind, c.style, c.speed, c.delay, c.kind == TDate ? mbsmall : mbmid, QStringLiteral("AB"));
+        show(c.kind, c.style, c.speed, c.delay, c.kind == TDate ? mbsmall : mbmid,
+             QStringLiteral("AB"));
         EXPECT_TRUE(e.timerRunning()) << c.kind;
         EXPECT_EQ(e.timerInterval(), c.interval) << c.kind;
         EXPECT_EQ(e.TimeDisplay_StayTime(), c.hold) << c.kind;
@@ -429,11 +479,16 @@ TEST_F(CrossEngineTest, StylesNotPlayedStartNothing)
         int style;
         TProgramFontSizeAAA size;
     } cases[] = {
-        {"default style", TTime, -1, mbmid},     {"style 0", TTem, 0, mbmid},
-        {"style 18", TTime, 18, mbmid},          {"short date, style 3", TDate, 3, mbsmall},
-        {"short date, style 2", TDate, 2, mbsmall}, {"text, style 5", TText1, 5, mbsmall},
-        {"time, style 3 (later)", TTime, 3, mbmid}, {"big time", TTime, 1, mbbig},
-        {"second text kind", TText2, 1, mbsmall},   {"no entry", TNone, 1, mbsmall},
+        {"default style", TTime, -1, mbmid},
+        {"style 0", TTem, 0, mbmid},
+        {"style 18", TTime, 18, mbmid},
+        {"short date, style 3", TDate, 3, mbsmall},
+        {"short date, style 2", TDate, 2, mbsmall},
+        {"text, style 5", TText1, 5, mbsmall},
+        {"time, style 3 (later)", TTime, 3, mbmid},
+        {"big time", TTime, 1, mbbig},
+        {"second text kind", TText2, 1, mbsmall},
+        {"no entry", TNone, 1, mbsmall},
     };
     for (const auto& c : cases) {
         show(c.kind, c.style, 3, 1, c.size, QStringLiteral("AB"));

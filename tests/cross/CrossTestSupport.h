@@ -27,7 +27,10 @@ public:
         if (onFill)
             onFill(fills);
     }
-    TColor at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(side) + std::size_t(x)]; }
+    TColor at(int x, int y) const
+    {
+        return pixels[std::size_t(y) * std::size_t(side) + std::size_t(x)];
+    }
 };
 
 // Grid rows y0 .. y0 + count - 1, columns x0 .. x0 + width - 1, read at each dot's centre.

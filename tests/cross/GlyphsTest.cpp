@@ -1,6 +1,6 @@
 #include "cross/Glyphs.h"
-#include <gtest/gtest.h>
 #include <QByteArray>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -10,7 +10,10 @@ QByteArray bytes(const std::uint8_t* table, int at, int count)
     return QByteArray(reinterpret_cast<const char*>(table + at), count);
 }
 
-QByteArray hex(const char* s) { return QByteArray::fromHex(QByteArray(s).replace(' ', "")); }
+QByteArray hex(const char* s)
+{
+    return QByteArray::fromHex(QByteArray(s).replace(' ', ""));
+}
 
 struct GlyphRows
 {
@@ -47,15 +50,22 @@ TEST(Glyphs, RowsTheDisplayDependsOnAreExact)
         {"degree C", DegreeTable, 8, 8, "70 88 80 80 80 80 88 70"},
         {"small '0'", SmallFont, ('0' - 32) * 8, 8, "7C CE DE F6 E6 C6 7C 00"},
         {"small ':'", SmallFont, (':' - 32) * 8, 8, "00 18 18 00 00 18 18 00"},
-        {"medium '0'", MediumFont, ('0' - 32) * 16, 16, "00 00 7C C6 C6 CE D6 D6 E6 C6 C6 7C 00 00 00 00"},
-        {"medium ':'", MediumFont, (':' - 32) * 16, 16, "00 00 00 00 18 18 00 00 00 18 18 00 00 00 00 00"},
-        {"big '0' left", BigDigits, ('0' - 47) * 32, 16, "FF FE FC F8 F1 F1 E3 E3 E3 C7 C7 C7 C7 C7 C6 E0"},
-        {"big '0' right", BigDigits, ('0' - 47) * 32 + 16, 16, "07 23 73 F1 F1 E3 E3 E3 E3 C7 C7 8F 9F 1F 3F FF"},
-        {"big ':' left", BigDigits, (':' - 47) * 32, 16, "FF FF FF FC F8 F8 FC FF FF FC F8 F8 FC FF FF FF"},
-        {"big ':' right", BigDigits, (':' - 47) * 32 + 16, 16, "FF FF FF FF 7F 7F FF FF FF FF 7F 7F FF FF FF FF"},
+        {"medium '0'", MediumFont, ('0' - 32) * 16, 16,
+         "00 00 7C C6 C6 CE D6 D6 E6 C6 C6 7C 00 00 00 00"},
+        {"medium ':'", MediumFont, (':' - 32) * 16, 16,
+         "00 00 00 00 18 18 00 00 00 18 18 00 00 00 00 00"},
+        {"big '0' left", BigDigits, ('0' - 47) * 32, 16,
+         "FF FE FC F8 F1 F1 E3 E3 E3 C7 C7 C7 C7 C7 C6 E0"},
+        {"big '0' right", BigDigits, ('0' - 47) * 32 + 16, 16,
+         "07 23 73 F1 F1 E3 E3 E3 E3 C7 C7 8F 9F 1F 3F FF"},
+        {"big ':' left", BigDigits, (':' - 47) * 32, 16,
+         "FF FF FF FC F8 F8 FC FF FF FC F8 F8 FC FF FF FF"},
+        {"big ':' right", BigDigits, (':' - 47) * 32 + 16, 16,
+         "FF FF FF FF 7F 7F FF FF FF FF 7F 7F FF FF FF FF"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(bytes(c.data, c.at, c.count).toHex(' ').toUpper(), hex(c.rows).toHex(' ').toUpper())
+        EXPECT_EQ(bytes(c.data, c.at, c.count).toHex(' ').toUpper(),
+                  hex(c.rows).toHex(' ').toUpper())
             << c.table;
 }
 
@@ -63,7 +73,8 @@ TEST(Glyphs, LayoutRulesHoldForEveryCharacter)
 {
     for (int c = 32; c <= 126; ++c) {
         for (int k = 0; k < 8; ++k)
-            EXPECT_EQ(Glyphs::NarrowFont[c * 8 + k] & 0x07, 0) << "narrow code " << c << " row " << k;
+            EXPECT_EQ(Glyphs::NarrowFont[c * 8 + k] & 0x07, 0)
+                << "narrow code " << c << " row " << k;
         EXPECT_EQ(Glyphs::MediumFont[(c - 32) * 16 + 15], 0) << "medium code " << c;
     }
     // The big digits are drawn, not blank.

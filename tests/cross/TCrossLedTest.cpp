@@ -1,6 +1,6 @@
-#include "core/Clock.h"
-#include "app/TMainFrm.h"
 #include "cross/TCrossLed.h"
+#include "app/TMainFrm.h"
+#include "core/Clock.h"
 #include "support/TestAppDir.h"
 #include <QSignalSpy>
 #include <QTest>
@@ -14,7 +14,10 @@ const QRgb Black = qRgb(0, 0, 0);
 const QRgb White = qRgb(255, 255, 255);
 
 // Centre pixel of dot (x, y) of a cross whose top-left is at origin.
-QPoint dotCentre(QPoint origin, int x, int y) { return origin + QPoint(4 * x + 2, 4 * y + 1); }
+QPoint dotCentre(QPoint origin, int x, int y)
+{
+    return origin + QPoint(4 * x + 2, 4 * y + 1);
+}
 
 void showEntry(TCrossLed& c, TProgram kind, int style, int speed, int delay)
 {

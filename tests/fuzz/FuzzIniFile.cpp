@@ -7,7 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const IniFile ini = IniFile::fromBytes(QByteArray(reinterpret_cast<const char*>(data), int(size)));
+    const IniFile ini =
+        IniFile::fromBytes(QByteArray(reinterpret_cast<const char*>(data), int(size)));
     IniFile copy;
     for (const QString& s : ini.sections())
         for (const QString& k : ini.keys(s))

@@ -1,9 +1,9 @@
 #include "link/DataDecode.h"
-#include "link/WireShowStyle.h"
-#include "core/AnimationTables.h"
 #include "HexBytes.h"
+#include "core/AnimationTables.h"
 #include "core/Clock.h"
 #include "core/TIniCrossConfigOptions.h"
+#include "link/WireShowStyle.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -386,10 +386,15 @@ TEST(Payload, ProcessSourcesReadTheSharedState)
 
 TEST(WireShowStyle, ByKindAndStyle)
 {
-    struct Case { TProgram kind; int style; int wire; };
+    struct Case
+    {
+        TProgram kind;
+        int style;
+        int wire;
+    };
     const Case cases[] = {
-        {TText1, 3, 255}, {TText1, 4, 254}, {TText1, 2, 2}, {TText1, 5, 5},
-        {TDate, 0, 255},  {TDate, 3, 255},  {TTime, 4, 4},  {TTem, 2, 2}, {TAnimation, -1, 255},
+        {TText1, 3, 255}, {TText1, 4, 254}, {TText1, 2, 2}, {TText1, 5, 5},        {TDate, 0, 255},
+        {TDate, 3, 255},  {TTime, 4, 4},    {TTem, 2, 2},   {TAnimation, -1, 255},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WireShowStyle(c.kind, c.style), c.wire) << int(c.kind) << "/" << c.style;

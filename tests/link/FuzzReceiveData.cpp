@@ -1,7 +1,7 @@
 // Any input report, of any length, from the transmitter: no crash, no read outside it, and
 // the flag only ever set by an answer long enough to carry one.
-#include "link/DeviceAnswers.h"
 #include "core/SendState.h"
+#include "link/DeviceAnswers.h"
 #include "link/MonitorLog.h"
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 // A transport wired to the simulated transmitter, with one cross "00000-0000" behind it.
-#include "link/DeviceAnswers.h"
-#include "core/SendState.h"
 #include "core/MessageTexts.h"
+#include "core/SendState.h"
+#include "link/DeviceAnswers.h"
 #include "link/DeviceLink.h"
 #include "link/FrameCodec.h"
 #include "link/HidController.h"

@@ -1,12 +1,12 @@
 // The main window's side of the transport: device handlers, refusals while a sequence runs,
 // closing only after it, and the monitor shortcut.
 #include "LinkFixture.h"
-#include "core/SendState.h"
 #include "app/AppWindows.h"
-#include "ui/ApplyLanguage.h"
 #include "app/TMainFrm.h"
+#include "core/SendState.h"
 #include "link/TfrmDataMonitorWnd.h"
 #include "link/TfrmTipsWnd.h"
+#include "ui/ApplyLanguage.h"
 #include <QAction>
 #include <QListWidget>
 #include <QTest>

@@ -29,7 +29,10 @@ public:
         setPrompter(nullptr);
         MessageTexts::clear();
     }
-    QString path(const QString& rel = {}) const { return rel.isEmpty() ? dir_.path() : dir_.filePath(rel); }
+    QString path(const QString& rel = {}) const
+    {
+        return rel.isEmpty() ? dir_.path() : dir_.filePath(rel);
+    }
     void write(const QString& rel, const QByteArray& bytes) const
     {
         QDir().mkpath(QFileInfo(path(rel)).path());

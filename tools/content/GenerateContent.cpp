@@ -15,7 +15,10 @@ const QColor kLime(0, 255, 0);
 const QColor kDarkDot(0, 48, 0);
 
 // Dots of a 24 x 24 cross (the band rows 8-15 and the arms columns 8-15).
-bool inCross(int x, int y) { return (x >= 8 && x < 16) || (y >= 8 && y < 16); }
+bool inCross(int x, int y)
+{
+    return (x >= 8 && x < 16) || (y >= 8 && y < 16);
+}
 
 QImage crossFrame(int size, const QColor& on, const std::function<bool(int, int)>& lit)
 {
@@ -28,8 +31,9 @@ QImage crossFrame(int size, const QColor& on, const std::function<bool(int, int)
             if (!inCross(x, y))
                 continue;
             p.fillRect(QRectF(x * pitch, y * pitch, pitch, pitch), Qt::black);
-            p.fillRect(QRectF(x * pitch + pitch * 0.2, y * pitch + pitch * 0.2, pitch * 0.6, pitch * 0.6),
-                       lit(x, y) ? on : kDarkDot);
+            p.fillRect(
+                QRectF(x * pitch + pitch * 0.2, y * pitch + pitch * 0.2, pitch * 0.6, pitch * 0.6),
+                lit(x, y) ? on : kDarkDot);
         }
     return img;
 }
@@ -44,7 +48,11 @@ struct Clip
 std::vector<Clip> clips()
 {
     return {
-        {1, [](int f, int x, int y) { return std::max(std::abs(x - 11.5), std::abs(y - 11.5)) < f % 13; }, 13},
+        {1,
+         [](int f, int x, int y) {
+             return std::max(std::abs(x - 11.5), std::abs(y - 11.5)) < f % 13;
+         },
+         13},
         {2, [](int f, int x, int y) { return (x + y + f) % 6 < 3; }, 12},
         {3, [](int f, int x, int) { return x <= (f % 25); }, 25},
         {4, [](int f, int, int y) { return y >= 23 - (f % 25); }, 25},
@@ -59,7 +67,9 @@ bool writeClips(const QString& root)
 {
     bool ok = true;
     for (const Clip& c : clips()) {
-        for (const auto& [folder, color] : {std::pair{QStringLiteral("Green"), kLime}, std::pair{QStringLiteral("White"), QColor(Qt::white)}}) {
+        for (const auto& [folder, color] :
+             {std::pair{QStringLiteral("Green"), kLime},
+              std::pair{QStringLiteral("White"), QColor(Qt::white)}}) {
             std::vector<QImage> frames;
             for (int f = 0; f < c.frames; ++f)
                 frames.push_back(crossFrame(96, color == Qt::white ? QColor(230, 230, 230) : color,
@@ -67,7 +77,9 @@ bool writeClips(const QString& root)
             const QString dir = root + QStringLiteral("/videos/Animation/") + folder;
             QDir().mkpath(dir);
             ok = writeAnimatedGif(dir + QStringLiteral("/%1.gif").arg(c.number), frames,
-                                  {Qt::white, Qt::black, kDarkDot, kLime, QColor(230, 230, 230)}, 8) && ok;
+                                  {Qt::white, Qt::black, kDarkDot, kLime, QColor(230, 230, 230)},
+                                  8) &&
+                 ok;
         }
     }
     return ok;
@@ -99,12 +111,13 @@ bool writeSplash(const QString& root)
         small.setPixelSize(18);
         p.setFont(small);
         p.setPen(QColor(64, 64, 64));
-        p.drawText(QRectF(234, 130, 360, 40), Qt::AlignLeft, QStringLiteral("LED cross configuration"));
+        p.drawText(QRectF(234, 130, 360, 40), Qt::AlignLeft,
+                   QStringLiteral("LED cross configuration"));
         frames.push_back(img);
     }
     return writeAnimatedGif(root + QStringLiteral("/pictures/splash.gif"), frames,
-                            {Qt::white, Qt::black, kDarkDot, kLime, QColor(0, 128, 0), QColor(64, 64, 64),
-                             QColor(160, 160, 160), QColor(200, 230, 200)},
+                            {Qt::white, Qt::black, kDarkDot, kLime, QColor(0, 128, 0),
+                             QColor(64, 64, 64), QColor(160, 160, 160), QColor(200, 230, 200)},
                             8);
 }
 
@@ -133,12 +146,27 @@ bool writeListButtons(const QString& root)
         p.setRenderHint(QPainter::Antialiasing);
         draw(p);
         p.end();
-        ok = img.save(root + QStringLiteral("/pictures/list_%1.png").arg(QLatin1String(name))) && ok;
+        ok =
+            img.save(root + QStringLiteral("/pictures/list_%1.png").arg(QLatin1String(name))) && ok;
     };
     const QPen pen(QColor(0, 110, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    make("delete", [&](QPainter& p) { p.setPen(QPen(QColor(200, 0, 0), 3, Qt::SolidLine, Qt::RoundCap)); p.drawLine(6, 6, 18, 18); p.drawLine(18, 6, 6, 18); });
-    make("up", [&](QPainter& p) { p.setPen(pen); p.drawLine(12, 19, 12, 5); p.drawLine(6, 11, 12, 5); p.drawLine(18, 11, 12, 5); });
-    make("down", [&](QPainter& p) { p.setPen(pen); p.drawLine(12, 5, 12, 19); p.drawLine(6, 13, 12, 19); p.drawLine(18, 13, 12, 19); });
+    make("delete", [&](QPainter& p) {
+        p.setPen(QPen(QColor(200, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(6, 6, 18, 18);
+        p.drawLine(18, 6, 6, 18);
+    });
+    make("up", [&](QPainter& p) {
+        p.setPen(pen);
+        p.drawLine(12, 19, 12, 5);
+        p.drawLine(6, 11, 12, 5);
+        p.drawLine(18, 11, 12, 5);
+    });
+    make("down", [&](QPainter& p) {
+        p.setPen(pen);
+        p.drawLine(12, 5, 12, 19);
+        p.drawLine(6, 13, 12, 19);
+        p.drawLine(18, 13, 12, 19);
+    });
     make("clear", [&](QPainter& p) {
         p.setPen(QPen(QColor(90, 90, 90), 2));
         p.drawRect(7, 8, 10, 12);
@@ -159,30 +187,38 @@ bool writeFaqs(const QString& root)
     const Faq faqs[] = {
         {"FAQ_en.pdf",
          "<h1>Orvane &ndash; frequently asked questions</h1>"
-         "<h3>The transmitter is not found</h3><p>Plug the USB transmitter in before you send, wait a few seconds, "
+         "<h3>The transmitter is not found</h3><p>Plug the USB transmitter in before you send, "
+         "wait a few seconds, "
          "and check that no other program uses it.</p>"
-         "<h3>A cross does not answer</h3><p>Check that the cross is switched on and enrolled, and that it is within "
+         "<h3>A cross does not answer</h3><p>Check that the cross is switched on and enrolled, and "
+         "that it is within "
          "radio range of the transmitter. Then send again.</p>"
          "<h3>How do I change the texts?</h3><p>Choose another language in the Language menu.</p>"},
-        {"FAQ_fr.pdf",
-         "<h1>Orvane &ndash; questions fréquentes</h1>"
-         "<h3>L'émetteur n'est pas trouvé</h3><p>Branchez l'émetteur USB avant l'envoi, patientez quelques secondes "
-         "et vérifiez qu'aucun autre programme ne l'utilise.</p>"
-         "<h3>Une croix ne répond pas</h3><p>Vérifiez que la croix est allumée, enregistrée et à portée radio de "
-         "l'émetteur, puis renvoyez.</p>"
-         "<h3>Comment changer la langue ?</h3><p>Choisissez une autre langue dans le menu Langue.</p>"},
+        {"FAQ_fr.pdf", "<h1>Orvane &ndash; questions fréquentes</h1>"
+                       "<h3>L'émetteur n'est pas trouvé</h3><p>Branchez l'émetteur USB avant "
+                       "l'envoi, patientez quelques secondes "
+                       "et vérifiez qu'aucun autre programme ne l'utilise.</p>"
+                       "<h3>Une croix ne répond pas</h3><p>Vérifiez que la croix est allumée, "
+                       "enregistrée et à portée radio de "
+                       "l'émetteur, puis renvoyez.</p>"
+                       "<h3>Comment changer la langue ?</h3><p>Choisissez une autre langue dans le "
+                       "menu Langue.</p>"},
         {"FAQ_hol.pdf",
          "<h1>Orvane &ndash; veelgestelde vragen</h1>"
-         "<h3>De zender wordt niet gevonden</h3><p>Sluit de USB-zender aan voordat u verstuurt, wacht enkele "
+         "<h3>De zender wordt niet gevonden</h3><p>Sluit de USB-zender aan voordat u verstuurt, "
+         "wacht enkele "
          "seconden en controleer dat geen ander programma hem gebruikt.</p>"
-         "<h3>Een kruis antwoordt niet</h3><p>Controleer dat het kruis aan staat, geregistreerd is en binnen "
+         "<h3>Een kruis antwoordt niet</h3><p>Controleer dat het kruis aan staat, geregistreerd is "
+         "en binnen "
          "radiobereik van de zender is. Verstuur daarna opnieuw.</p>"
          "<h3>Hoe wijzig ik de taal?</h3><p>Kies een andere taal in het menu Taal.</p>"},
         {"FAQ_it.pdf",
          "<h1>Orvane &ndash; domande frequenti</h1>"
-         "<h3>Il trasmettitore non viene trovato</h3><p>Collegate il trasmettitore USB prima dell'invio, attendete "
+         "<h3>Il trasmettitore non viene trovato</h3><p>Collegate il trasmettitore USB prima "
+         "dell'invio, attendete "
          "qualche secondo e verificate che nessun altro programma lo stia usando.</p>"
-         "<h3>Una croce non risponde</h3><p>Verificate che la croce sia accesa, registrata e nel raggio radio del "
+         "<h3>Una croce non risponde</h3><p>Verificate che la croce sia accesa, registrata e nel "
+         "raggio radio del "
          "trasmettitore, poi inviate di nuovo.</p>"
          "<h3>Come cambio la lingua?</h3><p>Scegliete un'altra lingua nel menu Lingua.</p>"},
     };
@@ -210,7 +246,8 @@ int main(int argc, char* argv[])
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(root + QStringLiteral("/pictures"));
-    const bool ok = writeSplash(root) && writeLogo(root) && writeListButtons(root) && writeClips(root) && writeFaqs(root);
+    const bool ok = writeSplash(root) && writeLogo(root) && writeListButtons(root) &&
+                    writeClips(root) && writeFaqs(root);
     if (!ok)
         std::fprintf(stderr, "orvane_content: could not write everything under %s\n", argv[1]);
     return ok ? 0 : 1;

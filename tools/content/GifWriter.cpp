@@ -6,7 +6,8 @@ int nearest(QRgb c, const std::vector<QColor>& palette)
 {
     int best = 0, bestD = INT32_MAX;
     for (std::size_t i = 0; i < palette.size(); ++i) {
-        const int dr = qRed(c) - palette[i].red(), dg = qGreen(c) - palette[i].green(), db = qBlue(c) - palette[i].blue();
+        const int dr = qRed(c) - palette[i].red(), dg = qGreen(c) - palette[i].green(),
+                  db = qBlue(c) - palette[i].blue();
         const int d = dr * dr + dg * dg + db * db;
         if (d < bestD) {
             bestD = d;
@@ -17,8 +18,8 @@ int nearest(QRgb c, const std::vector<QColor>& palette)
 }
 } // namespace
 
-bool writeAnimatedGif(const QString& fileName, const std::vector<QImage>& frames, const std::vector<QColor>& palette,
-                      int delayCs)
+bool writeAnimatedGif(const QString& fileName, const std::vector<QImage>& frames,
+                      const std::vector<QColor>& palette, int delayCs)
 {
     if (frames.empty())
         return false;
@@ -32,7 +33,8 @@ bool writeAnimatedGif(const QString& fileName, const std::vector<QImage>& frames
     ColorMapObject* map = GifMakeMapObject(colors, nullptr);
     for (int i = 0; i < colors; ++i) {
         const QColor c = i < int(palette.size()) ? palette[std::size_t(i)] : QColor(Qt::black);
-        map->Colors[i] = GifColorType{GifByteType(c.red()), GifByteType(c.green()), GifByteType(c.blue())};
+        map->Colors[i] =
+            GifColorType{GifByteType(c.red()), GifByteType(c.green()), GifByteType(c.blue())};
     }
     const int w = frames[0].width(), h = frames[0].height();
     bool ok = EGifPutScreenDesc(gif, w, h, 8, 0, map) == GIF_OK;
@@ -40,8 +42,8 @@ bool writeAnimatedGif(const QString& fileName, const std::vector<QImage>& frames
     // Loop for ever.
     unsigned char loop[3] = {1, 0, 0};
     ok = ok && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
-         EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK && EGifPutExtensionBlock(gif, 3, loop) == GIF_OK &&
-         EGifPutExtensionTrailer(gif) == GIF_OK;
+         EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK &&
+         EGifPutExtensionBlock(gif, 3, loop) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
     std::vector<GifPixelType> line(std::size_t(w), 0);
     for (const QImage& frame : frames) {
         const QImage img = frame.convertToFormat(QImage::Format_RGB32);

@@ -5,5 +5,5 @@
 #include <QString>
 #include <vector>
 
-bool writeAnimatedGif(const QString& fileName, const std::vector<QImage>& frames, const std::vector<QColor>& palette,
-                      int delayCs);
+bool writeAnimatedGif(const QString& fileName, const std::vector<QImage>& frames,
+                      const std::vector<QColor>& palette, int delayCs);
