@@ -13,7 +13,7 @@ AppWindows::AppWindows()
     // Creation order: the main window first, then the others as start-up lists them.
     main_ = std::make_unique<TMainFrm>();
     dataMonitor_ = std::make_unique<TfrmDataMonitorWnd>(main_->deviceLink()->log(), main_.get());
-    tips_ = std::make_unique<TfrmTipsWnd>(main_.get());
+    tips_ = std::make_unique<TfrmTipsWnd>(main_->deviceLink(), main_.get());
     about_ = std::make_unique<TfrmAboutWnd>();
     language_ = std::make_unique<TfrmLanguageWnd>(main_.get());
 

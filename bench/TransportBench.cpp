@@ -48,12 +48,12 @@ void BM_AcknowledgedFrame(benchmark::State& state)
     for (auto _ : state) {
         const ByteArray frame = Decode(payload, TProgramSendCmd::TCmd_Nor_Bright,
                                        TProgramSendDirection::TPC2Device, Serial);
-        AckReceived = false;
-        SendBusy = true;
-        const bool ok = rig.link.WriteToLed(frame, std::uint16_t(frame.size()), false);
-        if (!ok)
-            state.SkipWithError("not acknowledged");
-        rig.link.WM_SENDDONE();
+        {
+            SendSequence sequence(rig.link);
+            AckReceived = false;
+            if (!rig.link.WriteToLed(frame, std::uint16_t(frame.size()), false))
+                state.SkipWithError("not acknowledged");
+        }
         rig.sim.frames.clear(); // the simulator's own record is not the host's cost
         rig.sim.reports.clear();
     }

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 QString& overrideDir()
@@ -22,9 +23,9 @@ QString appDir()
     return QDir::currentPath();
 }
 
-void setAppDir(const QString& dir)
+QString setAppDir(const QString& dir)
 {
-    overrideDir() = QDir::cleanPath(dir);
+    return std::exchange(overrideDir(), QDir::cleanPath(dir));
 }
 
 QString resolve(const QString& base, const QStringList& parts)

@@ -7,7 +7,8 @@
 namespace AppPaths {
 
 QString appDir();
-void setAppDir(const QString& dir);
+// An empty dir restores the executable's folder; returns the folder set before (empty: none).
+QString setAppDir(const QString& dir);
 
 // Joins the app folder and the given parts with '/'. A part may itself hold several
 // components separated by '/' or '\'. Each component that does not exist as spelled is

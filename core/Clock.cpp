@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <optional>
+#include <utility>
 
 namespace {
 Clock* g_clock = nullptr;
@@ -39,9 +40,9 @@ Clock& appClock()
     return system;
 }
 
-void setAppClock(Clock* c)
+Clock* setAppClock(Clock* c)
 {
-    g_clock = c;
+    return std::exchange(g_clock, c);
 }
 
 LocaleSeparators LocaleSeparators::fromSystem()

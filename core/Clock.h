@@ -36,7 +36,8 @@ public:
 };
 
 Clock& appClock();
-void setAppClock(Clock* c); // nullptr restores the system clock
+// nullptr restores the system clock; returns the clock set before (nullptr: the system one).
+Clock* setAppClock(Clock* c);
 
 struct LocaleSeparators
 {

@@ -24,56 +24,14 @@ struct TCrossProgramData
 
 using PCrossProgramData = TCrossProgramData*;
 
-class TDataClass
+// The entry as an object: the record's fields, copied in and out whole, so a field added to
+// the record can never be lost on the way between the list and an editor.
+class TDataClass : public TCrossProgramData
 {
 public:
-    TColor MiniCrossColor = clLime;
-    bool MiniCrossVisible = true;
-    TColor TextColor = clLime;
-    TProgram ProgramStyle = TNone;
-    QString ProgramName = QStringLiteral("None");
-    TProgramFontSizeAAA ProgramFontSize = mbsmall;
-    bool ProgramReversed = false;
-    std::int32_t ProramShowStyle = -1;
-    std::uint8_t ProgramSpeed = 0;
-    std::uint8_t ProgramDelay = 0;
-    QString ProgramContent;
-    bool ProgramChecked = true;
-
     TDataClass() = default;
-    explicit TDataClass(const TCrossProgramData& r) { assign(r); }
+    explicit TDataClass(const TCrossProgramData& r) : TCrossProgramData(r) {}
 
-    void assign(const TCrossProgramData& r)
-    {
-        MiniCrossColor = r.MiniCrossColor;
-        MiniCrossVisible = r.MiniCrossVisible;
-        TextColor = r.TextColor;
-        ProgramStyle = r.ProgramStyle;
-        ProgramName = r.ProgramName;
-        ProgramFontSize = r.ProgramFontSize;
-        ProgramReversed = r.ProgramReversed;
-        ProramShowStyle = r.ProramShowStyle;
-        ProgramSpeed = r.ProgramSpeed;
-        ProgramDelay = r.ProgramDelay;
-        ProgramContent = r.ProgramContent;
-        ProgramChecked = r.ProgramChecked;
-    }
-
-    TCrossProgramData toRecord() const
-    {
-        TCrossProgramData r;
-        r.MiniCrossColor = MiniCrossColor;
-        r.MiniCrossVisible = MiniCrossVisible;
-        r.TextColor = TextColor;
-        r.ProgramStyle = ProgramStyle;
-        r.ProgramName = ProgramName;
-        r.ProgramFontSize = ProgramFontSize;
-        r.ProgramReversed = ProgramReversed;
-        r.ProramShowStyle = ProramShowStyle;
-        r.ProgramSpeed = ProgramSpeed;
-        r.ProgramDelay = ProgramDelay;
-        r.ProgramContent = ProgramContent;
-        r.ProgramChecked = ProgramChecked;
-        return r;
-    }
+    void assign(const TCrossProgramData& r) { static_cast<TCrossProgramData&>(*this) = r; }
+    const TCrossProgramData& toRecord() const { return *this; }
 };

@@ -1,4 +1,5 @@
 #include "core/Prompter.h"
+#include <utility>
 
 namespace {
 Prompter* g_prompter = nullptr;
@@ -12,7 +13,7 @@ Prompter& prompter()
     return fallback;
 }
 
-void setPrompter(Prompter* p)
+Prompter* setPrompter(Prompter* p)
 {
-    g_prompter = p;
+    return std::exchange(g_prompter, p);
 }

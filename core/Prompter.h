@@ -49,4 +49,5 @@ public:
 };
 
 Prompter& prompter();
-void setPrompter(Prompter* p); // nullptr restores the default (which records and answers No)
+// nullptr restores the default (which records and answers No); returns the prompter set before.
+Prompter* setPrompter(Prompter* p);

@@ -2,6 +2,7 @@
 #include "core/AppPaths.h"
 #include "core/IniFile.h"
 #include <QCoreApplication>
+#include <utility>
 
 namespace {
 // One table drives both directions, so the order of reading and writing is the same.
@@ -139,7 +140,7 @@ TIniCrossConfigOptions& CrossConfig()
     return g_override ? *g_override : instance;
 }
 
-void setCrossConfigInstance(TIniCrossConfigOptions* options)
+TIniCrossConfigOptions* setCrossConfigInstance(TIniCrossConfigOptions* options)
 {
-    g_override = options;
+    return std::exchange(g_override, options);
 }

@@ -55,4 +55,5 @@ public:
 // The one instance of the process. Tests may point it at their own object (nullptr restores
 // the process one).
 TIniCrossConfigOptions& CrossConfig();
-void setCrossConfigInstance(TIniCrossConfigOptions* options);
+// nullptr restores the program's own instance; returns the one set before.
+TIniCrossConfigOptions* setCrossConfigInstance(TIniCrossConfigOptions* options);

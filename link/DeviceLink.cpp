@@ -187,21 +187,27 @@ void DeviceLink::checkAck()
         waitLoop_->exit(1);
 }
 
-void DeviceLink::WM_SENDDONE()
+bool DeviceLink::beginSequence()
 {
-    // Sent by a sequence that was refused while another one waits: that one is not done.
-    if (writeDepth_ > 0)
-        return;
-    if (view_)
+    if (sequenceRunning())
+        return false;
+    sequence_ = true;
+    SendBusy = true;
+    return true;
+}
+
+void DeviceLink::endSequence(SequenceEnd how)
+{
+    sequence_ = false;
+    SendBusy = false;
+    if (how == SequenceEnd::SendDone && view_)
         view_->WM_SENDDONE();
-    else
-        SendBusy = false;
     scheduleQuitCheck();
 }
 
 bool DeviceLink::sequenceRunning() const
 {
-    return SendBusy || writeDepth_ > 0;
+    return sequence_ || writeDepth_ > 0;
 }
 
 bool DeviceLink::requestQuit()

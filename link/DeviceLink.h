@@ -58,8 +58,19 @@ public:
     void WriteData(const std::vector<std::uint8_t>& pDataToWrite,
                    std::uint16_t dwSizeofDataToWrite);
     bool WaitForAck();
-    // Every sequence ends with this, whether it succeeded or not.
-    void WM_SENDDONE();
+    // A send sequence runs from before its first frame to its end, and only one at a time.
+    // Senders use SendSequence below rather than these two.
+    enum class SequenceEnd {
+        // WM_SENDDONE: SendBusy cleared, the progress window's OK enabled and a failure's
+        // AnswerError panel left in view; the window is never hidden.
+        SendDone,
+        // SendBusy cleared, nothing told to the progress window: a sequence whose selection was
+        // cancelled (it sent nothing), and the broadcast serial query.
+        WithoutSendDone,
+    };
+    // False, and nothing changes, while another sequence runs.
+    bool beginSequence();
+    void endSequence(SequenceEnd how);
 
     // True while a sequence is under way (or a frame outstanding): nothing that starts another
     // sequence or changes the program list may run then.
@@ -88,4 +99,31 @@ private:
     bool ackCheckPending_ = false;
     int writeDepth_ = 0;
     bool quitPending_ = false;
+    bool sequence_ = false;
+};
+
+// Scoped send sequence: begun on construction, ended on every way out of the sender (a
+// refusal, a failed frame, an exception). When another sequence already runs it does not
+// start, and the sender must send nothing.
+class SendSequence
+{
+public:
+    explicit SendSequence(DeviceLink& link) : link_(link), started_(link.beginSequence()) {}
+    ~SendSequence()
+    {
+        if (started_)
+            link_.endSequence(end_);
+    }
+    SendSequence(const SendSequence&) = delete;
+    SendSequence& operator=(const SendSequence&) = delete;
+
+    bool started() const { return started_; }
+    // Ends without WM_SENDDONE: the selection was cancelled and nothing was sent, or the
+    // broadcast query, which only clears SendBusy.
+    void endWithoutSendDone() { end_ = DeviceLink::SequenceEnd::WithoutSendDone; }
+
+private:
+    DeviceLink& link_;
+    bool started_;
+    DeviceLink::SequenceEnd end_ = DeviceLink::SequenceEnd::SendDone;
 };

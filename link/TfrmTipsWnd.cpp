@@ -1,8 +1,8 @@
 #include "link/TfrmTipsWnd.h"
 #include "core/ContactInfo.h"
 #include "core/MessageTexts.h"
-#include "core/SendState.h"
 #include "core/TIniCrossConfigOptions.h"
+#include "link/DeviceLink.h"
 #include "ui/ControlKind.h"
 #include "ui/Styles.h"
 #include "ui/WindowPlacement.h"
@@ -42,12 +42,12 @@ QString TfrmTipsWnd::supportMailAddress()
     return ContactInfo::supportMail;
 }
 
-TfrmTipsWnd::TfrmTipsWnd(QWidget* centreOn)
+TfrmTipsWnd::TfrmTipsWnd(const DeviceLink* link, QWidget* centreOn)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      centreOn_(centreOn)
+      link_(link), centreOn_(centreOn)
 {
     setObjectName(QStringLiteral("frmTipsWnd"));
     setAttribute(Qt::WA_QuitOnClose, false); // the program ends with its main window
@@ -140,12 +140,15 @@ void TfrmTipsWnd::showAnswerError()
     setStatusColour(FailureColour);
 }
 
+bool TfrmTipsWnd::sequenceRunning() const
+{
+    return link_ && link_->sequenceRunning();
+}
+
 void TfrmTipsWnd::WM_SENDDONE()
 {
-    if (SendBusy) {
-        SendBusy = false;
-        Button1->setEnabled(true);
-    }
+    // The link has ended the sequence (SendBusy is clear); the result stays in view.
+    Button1->setEnabled(true);
     emit sendDone();
 }
 
@@ -155,7 +158,7 @@ void TfrmTipsWnd::showEvent(QShowEvent* event)
     if (event->spontaneous()) // restored from the task bar
         return;
     centreWindow(this, centreOn_);
-    if (SendBusy) {
+    if (sequenceRunning()) {
         Button1->setEnabled(false);
         ProgressBar1->setValue(0);
     }
@@ -179,7 +182,7 @@ void TfrmTipsWnd::showEvent(QShowEvent* event)
 
 void TfrmTipsWnd::closeEvent(QCloseEvent* event)
 {
-    if (SendBusy) {
+    if (sequenceRunning()) {
         event->ignore();
         return;
     }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class DeviceLink;
 class QCloseEvent;
 class QFrame;
 class QLabel;
@@ -19,8 +20,9 @@ public:
     static constexpr int ClientWidth = 617;
     static constexpr int ClientHeight = 203;
 
+    // link: whose sequences the window follows (OK and closing are refused while one runs);
     // centreOn: the main window, which the window is centred on when it shows.
-    explicit TfrmTipsWnd(QWidget* centreOn = nullptr);
+    explicit TfrmTipsWnd(const DeviceLink* link, QWidget* centreOn = nullptr);
 
     // SendProgressView
     bool isShowing() const override { return isVisible(); }
@@ -53,8 +55,10 @@ protected:
 
 private:
     void setStatusColour(const QColor& colour);
+    bool sequenceRunning() const;
     QFrame* makeLanguagePanel(const QString& name, const QString& text, QLabel*& link,
                               const QString& linkName);
 
+    const DeviceLink* link_;
     QPointer<QWidget> centreOn_; // not the parent: a window of its own
 };

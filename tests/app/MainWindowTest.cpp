@@ -127,9 +127,10 @@ TEST(MainWindow, Timer1AsksForEnrolmentOnlyWithoutAMasterSerial)
         app.config.MasterCrossValue = serial;
         AppWindows windows;
         QSignalSpy spy(windows.mainFrm(), &TMainFrm::registerWindowRequested);
+        QSignalSpy fired(windows.mainFrm()->Timer1, &QTimer::timeout);
         windows.mainFrm()->show();
         EXPECT_TRUE(windows.mainFrm()->Timer1->isActive());
-        QTest::qWait(350);
+        ASSERT_TRUE(fired.wait(10000)); // Timer1Timer runs before this spy hears the timeout
         EXPECT_EQ(spy.count(), serial.size() < 10 ? 1 : 0) << serial.toStdString();
         EXPECT_FALSE(windows.mainFrm()->Timer1->isActive());
         // A second show (a restore) runs nothing again.

@@ -1,5 +1,6 @@
 #include "core/IniFile.h"
 #include "core/AppPaths.h"
+#include "support/ProcessStateGuard.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -76,6 +77,7 @@ TEST(IniFile, WriteKeepsOtherLinesAndSavesAtomically)
 
 TEST(AppPaths, ResolvesNamesWithoutRegardToCase)
 {
+    ProcessStateGuard saved;
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkpath("language/ENGLISH"));
     QFile f(dir.filePath("language/ENGLISH/ENGLISH.ini"));
@@ -87,5 +89,4 @@ TEST(AppPaths, ResolvesNamesWithoutRegardToCase)
     EXPECT_EQ(AppPaths::path("Language\\english\\Animation.txt"),
               dir.path() + "/language/ENGLISH/Animation.txt");
     EXPECT_EQ(AppPaths::path("Register"), dir.path() + "/Register");
-    AppPaths::setAppDir(QString());
 }

@@ -1,6 +1,7 @@
 #include "CrossTestSupport.h"
 #include "core/Clock.h"
 #include "cross/Glyphs.h"
+#include "support/ProcessStateGuard.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,6 +18,7 @@ class CrossEngineTest : public ::testing::Test
 {
 protected:
     FakeClock clock;
+    ProcessStateGuard saved; // made before SetUp changes the clock and the separators
     PixelCanvas canvas;
     CrossEngine e{&canvas};
     int events = 0;
@@ -29,11 +31,6 @@ protected:
         setLocaleSeparators(LocaleSeparators{});
         e.setModeWidth(8);
         e.onReceiveState = [this] { ++events; };
-    }
-    void TearDown() override
-    {
-        setAppClock(nullptr);
-        resetLocaleSeparators();
     }
 
     // The owners' fixed sequence.

@@ -37,17 +37,13 @@ void showEntry(TCrossLed& c, TProgram kind, int style, int speed, int delay)
 class CrossWidgetTest : public ::testing::Test
 {
 protected:
+    ProcessStateGuard saved; // made before SetUp changes the clock and the separators
     FakeClock clock;
     void SetUp() override
     {
         clock.current = QDateTime(QDate(2026, 12, 10), QTime(9, 5, 0));
         setAppClock(&clock);
         setLocaleSeparators(LocaleSeparators{});
-    }
-    void TearDown() override
-    {
-        setAppClock(nullptr);
-        resetLocaleSeparators();
     }
 };
 
@@ -85,8 +81,8 @@ TEST_F(CrossWidgetTest, SpeedZeroNeverStartsTheTimer)
     ApplyCrossDesignValues(c);
     QSignalSpy spy(&c, &TCrossLed::OnReceiveState);
     showEntry(c, TTime, 1, 0, 0); // a hold of 0 would raise the event on the very first step
-    EXPECT_FALSE(c.stepTimer()->isActive());
-    QTest::qWait(60);
+    EXPECT_FALSE(c.stepTimer()->isActive()); // and only the step timer raises the event
+    QCoreApplication::processEvents();
     EXPECT_EQ(spy.count(), 0);
 }
 

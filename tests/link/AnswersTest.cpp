@@ -3,6 +3,7 @@
 #include "core/SendState.h"
 #include "link/DeviceAnswers.h"
 #include "link/MonitorLog.h"
+#include "support/ProcessStateGuard.h"
 #include "support/SimTransmitter.h"
 #include <gtest/gtest.h>
 
@@ -35,12 +36,7 @@ protected:
         HardwareVersion = -1;
         setLocaleSeparators(LocaleSeparators{});
     }
-    void TearDown() override
-    {
-        resetLocaleSeparators();
-        AckReceived = false;
-        HardwareVersion = 0;
-    }
+    ProcessStateGuard saved;
     AnswerOutcome receive(const QByteArray& report,
                           const QString& product = QStringLiteral("VESPERLAMP"))
     {

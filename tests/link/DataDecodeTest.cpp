@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/TIniCrossConfigOptions.h"
 #include "link/WireShowStyle.h"
+#include "support/ProcessStateGuard.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -359,14 +360,13 @@ TEST(Payload, DispatcherPicksTheBuilderAndItsArgument)
 
 TEST(Payload, ProcessSourcesReadTheSharedState)
 {
+    ProcessStateGuard saved;
     TIniCrossConfigOptions c;
     c.Nor_BrightnessValue = 5;
     setCrossConfigInstance(&c);
     FakeClock clock;
     clock.current = QDateTime(QDate(2026, 12, 13), QTime(8, 0, 1));
     setAppClock(&clock);
-    const auto savedIds = RandomAnimationIDs;
-    const auto savedState = RandomAnimationState;
     RandomAnimationIDs = {7};
     RandomAnimationState = 1;
 
@@ -375,11 +375,6 @@ TEST(Payload, ProcessSourcesReadTheSharedState)
     EXPECT_EQ(hexOf(DataDecode({}, Cmd::TCmd_SyncTime, 0, src)), "01 00 08 07 13 12 26");
     EXPECT_EQ(hexOf(DataDecode({}, Cmd::TCmd_RandomAnimationList, 0, src)), "01 07");
     EXPECT_EQ(hexOf(DataDecode({}, Cmd::TCmd_RandomAnimationEnable, 0, src)), "01");
-
-    RandomAnimationIDs = savedIds;
-    RandomAnimationState = savedState;
-    setAppClock(nullptr);
-    setCrossConfigInstance(nullptr);
 }
 
 } // namespace

@@ -21,18 +21,12 @@ protected:
     void SetUp() override
     {
         app.config.MasterCrossValue = QStringLiteral("QV014-0001");
-        AckReceived = false;
-        SendBusy = false;
         HidapiShim::attach(&sim);
         sim.setNotifyChanges(
             false); // the backend finds changes by its rescan, not by the simulator
         sim.addCross(QByteArray::fromStdString(Cross0));
     }
-    void TearDown() override
-    {
-        HidapiShim::attach(nullptr);
-        SendBusy = false;
-    }
+    void TearDown() override { HidapiShim::attach(nullptr); }
 
     struct Stack
     {
@@ -48,11 +42,9 @@ protected:
         }
         bool send(const ByteArray& frame)
         {
+            SendSequence sequence(link);
             AckReceived = false;
-            SendBusy = true;
-            const bool ok = link.WriteToLed(frame, std::uint16_t(frame.size()), false);
-            link.WM_SENDDONE();
-            return ok;
+            return link.WriteToLed(frame, std::uint16_t(frame.size()), false);
         }
         HidapiBackend backend;
         HidController controller{backend};
@@ -131,8 +123,8 @@ TEST_F(HidapiEndToEnd, OnlyTheTransmitterIsOpened)
     const QByteArray badge = sim.plug(QStringLiteral("LED Badge"));
     sim.plug(QStringLiteral("VESPERLAMP"), 0x0483, 0x5751); // another product id: not even listed
     s.backend.rescan();
-    QTest::qWait(30);
-    EXPECT_EQ(s.controller.devices().size(), 1u);
+    // The controller takes the change from the event loop and hands it on in the same pass.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller.devices().size() == 1u; }, 2000));
     EXPECT_EQ(s.link.CurrentHidDevice(), nullptr);
     EXPECT_FALSE(sim.isOpen(badge));
     EXPECT_EQ(HidapiShim::openHandles(), 0);

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,7 @@ struct RecordingView : SendProgressView
     }
     void setProgress(int percent) override { progress.push_back(percent); }
     void showAnswerError() override { failed = true; }
-    void WM_SENDDONE() override
-    {
-        ++sendDone;
-        if (SendBusy)
-            SendBusy = false;
-    }
+    void WM_SENDDONE() override { ++sendDone; }
 };
 
 inline const std::string Cross0 = "00000-0000";
@@ -56,7 +52,6 @@ protected:
         MessageTexts::set(QStringLiteral("Sending"), QStringLiteral("Sending..."));
         MessageTexts::set(QStringLiteral("AnswerError"), QStringLiteral("No answer"));
         AckReceived = false;
-        SendBusy = false;
         HardwareVersion = 0;
         QObject::connect(&controller, &HidController::OnArrival, &link, &DeviceLink::HidCtlArrival);
         QObject::connect(&controller, &HidController::OnRemoval, &link, &DeviceLink::HidCtlRemoval);
@@ -70,18 +65,21 @@ protected:
     }
     void TearDown() override
     {
-        SendBusy = false;
-        AckReceived = false;
+        sequence.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The sending recipe: clear the flag, set SendBusy, WriteToLed.
+    // The sending recipe inside a sequence (begun by the first send): clear the flag,
+    // WriteToLed.
     bool send(const ByteArray& frame, bool showTip = true)
     {
+        if (!sequence)
+            sequence.emplace(link);
         AckReceived = false;
-        SendBusy = true;
         return link.WriteToLed(frame, std::uint16_t(frame.size()), showTip);
     }
+    // Ends the sequence as a sender does after its last command.
+    void endSequence() { sequence.reset(); }
     // Lets queued notifications (plug, unplug) reach the controller.
     static void settle()
     {
@@ -96,4 +94,5 @@ protected:
     DeviceLink link{&controller};
     RecordingView view;
     QByteArray path;
+    std::optional<SendSequence> sequence;
 };

@@ -29,11 +29,11 @@ protected:
     }
     void TearDown() override
     {
-        SendBusy = false;
+        endSequence();
         tips.close();
         LinkFixture::TearDown();
     }
-    TfrmTipsWnd tips;
+    TfrmTipsWnd tips{&link};
 };
 
 } // namespace
@@ -59,7 +59,7 @@ TEST_F(Windows, ProgressWindowWhileSendingAndAfterSuccess)
     EXPECT_FALSE(okEnabledDuring);
     EXPECT_EQ(tips.ProgressBar1->value(), 100);
     EXPECT_FALSE(tips.Panel1->isVisible());
-    link.WM_SENDDONE();
+    endSequence();
     EXPECT_TRUE(tips.Button1->isEnabled());
     QTest::mouseClick(tips.Button1, Qt::LeftButton);
     EXPECT_FALSE(tips.isVisible());
@@ -82,7 +82,7 @@ TEST_F(Windows, FiveFailuresShowTheAdviceAndKeepOkDisabledUntilSendDone)
 
     int done = 0;
     QObject::connect(&tips, &TfrmTipsWnd::sendDone, [&] { ++done; });
-    link.WM_SENDDONE();
+    endSequence();
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(SendBusy);
     EXPECT_TRUE(tips.Button1->isEnabled());
@@ -122,7 +122,7 @@ TEST_F(Windows, AdvicePanelFollowsTheLanguageAndCarriesTheSupportAddress)
 TEST_F(Windows, ShowingWhileBusyResetsProgressAndDisablesOk)
 {
     tips.ProgressBar1->setValue(60);
-    SendBusy = true;
+    SendSequence running(link);
     tips.show();
     EXPECT_EQ(tips.ProgressBar1->value(), 0);
     EXPECT_FALSE(tips.Button1->isEnabled());

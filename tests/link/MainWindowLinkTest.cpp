@@ -19,8 +19,6 @@ class MainWindowLink : public ::testing::Test
 protected:
     void SetUp() override
     {
-        AckReceived = false;
-        SendBusy = false;
         app.config.MasterCrossValue = QStringLiteral("QV014-0001");
         sim.addCross(QByteArray::fromStdString(Cross0)).delayMs = 40;
         path = sim.plug();
@@ -36,22 +34,26 @@ protected:
     }
     void TearDown() override
     {
-        SendBusy = false;
+        sequence.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // One frame of a sequence begun by the first send and ended by endSequence().
     bool send()
     {
+        if (!sequence)
+            sequence.emplace(*w->deviceLink());
         AckReceived = false;
-        SendBusy = true;
         const ByteArray frame = overFrame();
         return w->WriteToLed(frame, std::uint16_t(frame.size()), true);
     }
+    void endSequence() { sequence.reset(); }
 
     TestAppDir app;
     SimTransmitter sim; // outlives the windows
     QByteArray path;
     AppWindows windows;
     TMainFrm* w = nullptr;
+    std::optional<SendSequence> sequence;
 };
 
 } // namespace
@@ -62,7 +64,7 @@ TEST_F(MainWindowLink, OpensTheTransmitterAndSendsThroughIt)
     EXPECT_EQ(w->CurrentHidDevice()->path(), path);
     EXPECT_TRUE(send());
     EXPECT_TRUE(windows.tipsWnd()->isVisible());
-    w->deviceLink()->WM_SENDDONE();
+    endSequence();
     EXPECT_FALSE(SendBusy);
     EXPECT_EQ(sim.frames.size(), 1u);
 }
@@ -77,7 +79,7 @@ TEST_F(MainWindowLink, ListControlsStayInertWhileASequenceRuns)
     });
     EXPECT_TRUE(send());
     EXPECT_EQ(countDuring, 2);
-    w->deviceLink()->WM_SENDDONE();
+    endSequence();
     QTest::mouseClick(w->btnlist[1], Qt::LeftButton);
     EXPECT_EQ(w->programList().count(), 1);
 }
@@ -90,8 +92,8 @@ TEST_F(MainWindowLink, ClosingWaitsForTheRunningSequence)
     EXPECT_FALSE(closedDuring);
     EXPECT_TRUE(w->isVisible());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(w->isVisible()); // SendBusy: the sequence has not sent WM_SENDDONE yet
-    w->deviceLink()->WM_SENDDONE();
+    EXPECT_TRUE(w->isVisible()); // the sequence has not ended yet
+    endSequence();
     QCoreApplication::processEvents();
     EXPECT_FALSE(w->isVisible());
 }

@@ -1,6 +1,7 @@
 // WriteToLed, WriteData and WaitForAck against the simulated transmitter.
 #include "LinkFixture.h"
 #include "link/MonitorLog.h"
+#include <stdexcept>
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(Transport, FiveUnansweredAttemptsFail)
     EXPECT_EQ(view.progress, (std::vector<int>{20, 40, 60, 80, 100}));
     EXPECT_TRUE(view.failed);
     EXPECT_TRUE(SendBusy); // until the sequence sends WM_SENDDONE
-    link.WM_SENDDONE();
+    endSequence();
     EXPECT_FALSE(SendBusy);
     EXPECT_EQ(link.log().size(), 5u);
 }
@@ -201,7 +202,7 @@ TEST_F(Transport, UnpluggedMidFrameFailsCleanlyAndTheNextSendWorks)
     EXPECT_FALSE(send(frameOfSize(100))); // two reports: the transmitter goes after the first
     EXPECT_EQ(link.CurrentHidDevice(), nullptr);
     EXPECT_EQ(sim.openCount(), 0);
-    link.WM_SENDDONE();
+    endSequence();
 
     const QByteArray again = sim.plug();
     settle();
@@ -235,17 +236,19 @@ TEST_F(Transport, SecondSequenceDuringTheWaitIsRefused)
     QTimer::singleShot(10, [&] {
         ++nestedRuns;
         EXPECT_TRUE(link.sequenceRunning());
-        // What a click during the wait would do if its control did not refuse it.
-        SendBusy = true;
+        // What a click during the wait would do if its control did not refuse it: its
+        // sequence does not start, and a frame written anyway is refused.
+        SendSequence second(link);
+        EXPECT_FALSE(second.started());
         nested = link.WriteToLed(overFrame(), 18, true);
-        link.WM_SENDDONE();
     });
     EXPECT_TRUE(send(overFrame()));
     EXPECT_EQ(nestedRuns, 1);
     EXPECT_FALSE(nested);
     EXPECT_EQ(framesWritten(), 1);
-    EXPECT_TRUE(SendBusy); // the refused sequence's end did not end this one
-    link.WM_SENDDONE();
+    EXPECT_TRUE(SendBusy); // the refused sequence did not end this one
+    EXPECT_EQ(view.sendDone, 0);
+    endSequence();
     EXPECT_FALSE(SendBusy);
 }
 
@@ -263,7 +266,7 @@ TEST_F(Transport, QuitWaitsForTheRunningSequence)
     EXPECT_FALSE(askedDuringWait);
     settle();
     EXPECT_EQ(allowed, 0); // SendBusy: the sequence is not over yet
-    link.WM_SENDDONE();
+    endSequence();
     settle();
     EXPECT_EQ(allowed, 1);
 }
@@ -278,4 +281,42 @@ TEST_F(Transport, MonitorLogKeepsTheNewestLines)
     EXPECT_EQ(log.last(), "4");
     EXPECT_EQ(log.totalAppended(), 5u);
     EXPECT_EQ(DeviceLink().log().capacity(), 100000u);
+}
+
+TEST_F(Transport, SequenceEndsOnEveryWayOutOfTheSender)
+{
+    // Ends with WM_SENDDONE when the sender returns, after a failure or by an exception; a
+    // cancelled selection ends it without.
+    sim.cross(QByteArray::fromStdString(Cross0))->reply = SimTransmitter::Reply::Silence;
+    link.setAckTimeout(5);
+    const auto failingSender = [&] {
+        SendSequence s(link);
+        EXPECT_TRUE(s.started());
+        EXPECT_TRUE(SendBusy);
+        if (!link.WriteToLed(overFrame(), 18, true))
+            return; // the first failed command ends the sequence
+        ADD_FAILURE() << "a silent cross acknowledged";
+    };
+    failingSender();
+    EXPECT_FALSE(SendBusy);
+    EXPECT_FALSE(link.sequenceRunning());
+    EXPECT_EQ(view.sendDone, 1);
+    EXPECT_TRUE(view.failed);
+    EXPECT_TRUE(view.showing); // the failure stays in view
+
+    try {
+        SendSequence s(link);
+        throw std::runtime_error("payload");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(link.sequenceRunning());
+    EXPECT_EQ(view.sendDone, 2);
+
+    {
+        SendSequence s(link);
+        s.endWithoutSendDone(); // the cross selection was cancelled: nothing was sent
+    }
+    EXPECT_FALSE(SendBusy);
+    EXPECT_EQ(view.sendDone, 2);
+    EXPECT_EQ(framesWritten(), 5);
 }

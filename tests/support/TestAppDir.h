@@ -1,10 +1,8 @@
 #pragma once
 // A temporary app folder holding a copy of the shipped data, with the whole program pointed
-// at it and a fresh configuration and prompter for the test's lifetime.
-#include "core/AppPaths.h"
-#include "core/MessageTexts.h"
-#include "core/Prompter.h"
-#include "core/TIniCrossConfigOptions.h"
+// at it and a fresh configuration, prompter and message texts for the test's lifetime; every
+// process-wide value is put back afterwards.
+#include "support/ProcessStateGuard.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -22,13 +20,6 @@ public:
         setPrompter(&prompts);
         MessageTexts::clear();
     }
-    ~TestAppDir()
-    {
-        AppPaths::setAppDir(QString());
-        setCrossConfigInstance(nullptr);
-        setPrompter(nullptr);
-        MessageTexts::clear();
-    }
     QString path(const QString& rel = {}) const
     {
         return rel.isEmpty() ? dir_.path() : dir_.filePath(rel);
@@ -41,6 +32,10 @@ public:
             f.write(bytes);
     }
 
+private:
+    ProcessStateGuard guard_; // first made, last undone
+
+public:
     TIniCrossConfigOptions config;
     RecordingPrompter prompts;
 
