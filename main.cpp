@@ -16,11 +16,10 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    app.setApplicationDisplayName(QStringLiteral("Orvane"));
     CrossConfig().LoadFromFile(TIniCrossConfigOptions::defaultFileName());
     MessageBoxPrompter boxes;
     setPrompter(&boxes);
-    installFontSubstitutions();
+    configureApplication();
 
     {
         TfrmStart splash;

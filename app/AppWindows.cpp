@@ -7,6 +7,7 @@
 #include "link/TfrmDataMonitorWnd.h"
 #include "link/TfrmTipsWnd.h"
 #include "ui/ApplyLanguage.h"
+#include <QCoreApplication>
 
 AppWindows::AppWindows()
 {
@@ -25,6 +26,14 @@ AppWindows::AppWindows()
     main_->setLanguageHook = [this](const QString& l) { SetLanguage(l); };
     language_->applyLanguage = [this](const QString& l) { SetLanguage(l); };
     main_->deviceLink()->setProgressView(tips_.get());
+    endProgram = [] { QCoreApplication::quit(); };
+    QObject::connect(main_.get(), &TMainFrm::closing, main_.get(), [this] {
+        for (QWidget* w : all())
+            if (w != main_.get())
+                w->hide();
+        if (endProgram)
+            endProgram();
+    });
     main_->showMonitorWnd = [this] {
         dataMonitor_->show();
         dataMonitor_->raise();

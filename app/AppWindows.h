@@ -1,6 +1,7 @@
 #pragma once
 // Every window of the program, created once, in start-up order, and wired together.
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
 
     // Applies the language to every window, in the order the language files expect.
     void SetLanguage(const QString& language);
+
+    // Ends the program once the main window has closed, whatever other window is still open.
+    std::function<void()> endProgram;
 
 private:
     std::unique_ptr<TMainFrm> main_;

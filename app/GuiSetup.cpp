@@ -2,7 +2,7 @@
 #include <QFont>
 #include <QStringList>
 
-void installFontSubstitutions()
+void configureApplication()
 {
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
                                {QStringLiteral("Comic Neue"), QStringLiteral("Comic Sans")});

@@ -185,6 +185,15 @@ void TMainFrm::buildAreaC(QWidget* client)
     chklst1->setGeometry(4, 31, 176, 363);
     chklst1->setStyleSheet(QStringLiteral("QListWidget::item { height: 13px; }"));
     connect(chklst1, &QListWidget::itemClicked, this, &TMainFrm::chklst1Click);
+    // The highlighted entry is the selected one however the highlight moved (keys, right
+    // click, press and drag), so the list buttons act on what the user sees. A frame bound to
+    // the entry it leaves closes: it would write into the newly highlighted one.
+    connect(chklst1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (syncingList_ || row == list_.selected())
+            return;
+        list_.select(row);
+        closeBoundFrame();
+    });
     connect(chklst1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         // A check mark changed by mouse or keyboard reaches the entry at once.
         if (syncingList_)
@@ -388,8 +397,11 @@ void TMainFrm::refreshListView()
 
 bool TMainFrm::AddToList(const TDataClass& MyProgram)
 {
-    if (!list_.AddToList(MyProgram))
+    if (list_.count() >= ProgramList::MaxEntries)
         return false;
+    // The new entry becomes the selected one: a frame bound to another must let go of it.
+    closeBoundFrame();
+    list_.AddToList(MyProgram);
     refreshListView();
     enableProgramArea();
     return true;
@@ -411,6 +423,7 @@ void TMainFrm::FreshList(const TDataClass& MyProgram)
 
 void TMainFrm::ClearProgramList()
 {
+    closeBoundFrame();
     list_.ClearProgramList();
     refreshListView();
     Area_C->setEnabled(false);
@@ -456,10 +469,17 @@ void TMainFrm::chklst1Click()
     list_.select(row);
     list_.setChecked(row, chklst1->item(row)->checkState() == Qt::Checked);
     const TCrossProgramData& r = list_.record(row);
-    static const int buttonOf[] = {1, 2, 4, 3, 5, 0, 0}; // by TProgram
-    if (r.ProgramStyle == TText2 || r.ProgramStyle == TNone || !createEditorFrame)
+    const int button = functionButtonOf(r.ProgramStyle);
+    if (button == 0) {
+        // The second text, none, or a kind from a file made elsewhere: no editor, and the frame
+        // bound to the entry selected before must not write into this one.
+        closeBoundFrame();
+        ChgBtnColr(0);
         return;
-    ChgBtnColr(buttonOf[r.ProgramStyle]);
+    }
+    if (!createEditorFrame)
+        return;
+    ChgBtnColr(button);
     TEditorFrame* frame = createEditorFrame(r.ProgramStyle);
     if (!frame)
         return;
@@ -473,21 +493,38 @@ void TMainFrm::chklst1Click()
         chklst1->setFocus();
 }
 
-namespace {
-// The editor frame bound to the entry that was just deleted must not write into another one.
-void closeFrameOf(TMainFrm* w)
+int TMainFrm::functionButtonOf(TProgram kind)
 {
-    if (w->FCurrentfrm && w->FCurrentfrm->ReEditting)
-        w->ShowEditorFrame(nullptr, {});
+    switch (kind) {
+    case TAnimation:
+        return 1;
+    case TTime:
+        return 2;
+    case TDate:
+        return 3;
+    case TTem:
+        return 4;
+    case TText1:
+        return 5;
+    default:
+        return 0;
+    }
 }
-} // namespace
+
+// The editor frame bound to an entry that is deleted, cleared away or no longer selected must
+// not write into another one.
+void TMainFrm::closeBoundFrame()
+{
+    if (FCurrentfrm && FCurrentfrm->ReEditting)
+        ShowEditorFrame(nullptr, {});
+}
 
 void TMainFrm::btnlist1Click()
 {
     if (list_.isEmpty())
         return;
     if (list_.deleteSelected()) {
-        closeFrameOf(this);
+        closeBoundFrame();
         refreshListView();
     }
 }

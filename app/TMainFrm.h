@@ -141,6 +141,8 @@ public slots:
 signals:
     // Timer1 decided that the enrolment window is due.
     void registerWindowRequested();
+    // The window has accepted to close: the program ends.
+    void closing();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -157,6 +159,10 @@ private:
     void buildMenus();
     void loadAnimationCatalogue();
     void enableProgramArea();
+    void closeBoundFrame();
+    // Number of the function button of a kind (1 animation … 5 text); 0 for a kind without an
+    // editor.
+    static int functionButtonOf(TProgram kind);
 
     void setupDeviceLink();
     DeviceLink* link_ = nullptr;

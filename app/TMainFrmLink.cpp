@@ -86,4 +86,6 @@ void TMainFrm::closeEvent(QCloseEvent* event)
         return;
     }
     QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit closing();
 }

@@ -17,11 +17,9 @@ void applyMessageTexts(const IniFile& file)
             MessageTexts::emptiedWhenMissing(key) ? QString() : MessageTexts::text(key);
         MessageTexts::set(key, file.readString(section, key, def));
     }
-    MessageTexts::set(
-        QStringLiteral("AskTimeClose"),
-        file.readString(QStringLiteral("NewMessage"), QStringLiteral("AskTimeClose"),
-                        file.readString(section, QStringLiteral("AskTimeClose"),
-                                        MessageTexts::text(QStringLiteral("AskTimeClose")))));
+    MessageTexts::set(MessageTexts::NewMessageAskTimeClose,
+                      file.readString(QStringLiteral("NewMessage"), QStringLiteral("AskTimeClose"),
+                                      MessageTexts::text(MessageTexts::NewMessageAskTimeClose)));
 }
 
 QStringList availableLanguages()

@@ -6,6 +6,10 @@
 #include <QStringList>
 
 namespace MessageTexts {
+// [NewMessage] AskTimeClose, read for the editor frames; [Message] AskTimeClose is another
+// text (the working-hours help box) kept under its own key.
+inline const QString NewMessageAskTimeClose = QStringLiteral("NewMessage/AskTimeClose");
+
 QString text(const QString& key);
 void set(const QString& key, const QString& value);
 void clear();

@@ -32,7 +32,11 @@ void ProgramList::FreshList(const TDataClass& MyProgram)
 {
     if (selected_ < 0)
         return;
-    *items_[std::size_t(selected_)].record = MyProgram.toRecord();
+    // The check mark belongs to the list: the editor's copy may predate a change of it.
+    TCrossProgramData& r = *items_[std::size_t(selected_)].record;
+    const bool checked = r.ProgramChecked;
+    r = MyProgram.toRecord();
+    r.ProgramChecked = checked;
 }
 
 bool ProgramList::deleteSelected()

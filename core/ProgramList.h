@@ -27,7 +27,8 @@ public:
     bool AddToList(const TDataClass& MyProgram);
     // Appends a copy while a file is opened: no limit, the check mark as stored.
     void OpenData_AddToList(const TCrossProgramData& MyDataInit);
-    // Copies the values into the selected entry; the caption stays as it was.
+    // Copies the values into the selected entry, all but its check mark; the caption stays as
+    // it was.
     void FreshList(const TDataClass& MyProgram);
 
     // The list buttons; each returns whether anything changed.

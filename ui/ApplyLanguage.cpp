@@ -47,6 +47,25 @@ QList<QRadioButton*> radiosOf(QObject* group)
     return group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
 }
 
+// The text of a list-only box is the item shown: a text that is none of its items changes
+// nothing.
+void setComboText(QComboBox* c, const QString& t)
+{
+    if (c->isEditable()) {
+        c->setEditText(t);
+        return;
+    }
+    if (const int i = c->findText(t, Qt::MatchExactly); i >= 0)
+        c->setCurrentIndex(i);
+}
+
+void selectListText(QListWidget* l, const QString& t)
+{
+    const QList<QListWidgetItem*> found = l->findItems(t, Qt::MatchExactly);
+    if (!found.isEmpty())
+        l->setCurrentItem(found.first());
+}
+
 QString textOf(QObject* o)
 {
     if (auto* l = qobject_cast<QLabel*>(o))
@@ -59,6 +78,10 @@ QString textOf(QObject* o)
         return m->title();
     if (auto* g = qobject_cast<QGroupBox*>(o))
         return g->title();
+    if (auto* c = qobject_cast<QComboBox*>(o))
+        return c->currentText();
+    if (auto* l = qobject_cast<QListWidget*>(o))
+        return l->currentItem() ? l->currentItem()->text() : QString();
     return {};
 }
 
@@ -74,6 +97,10 @@ void setTextOf(QObject* o, const QString& t)
         m->setTitle(t);
     else if (auto* g = qobject_cast<QGroupBox*>(o))
         g->setTitle(t);
+    else if (auto* c = qobject_cast<QComboBox*>(o))
+        setComboText(c, t);
+    else if (auto* l = qobject_cast<QListWidget*>(o))
+        selectListText(l, t);
 }
 
 QString hintOf(QObject* o)
@@ -139,12 +166,14 @@ template <class Visit> void forEachText(const QString& prefix, QObject* o, Visit
             for (int i = 0; i < combo->count(); ++i)
                 visit(prefix + QStringLiteral("Items.%1").arg(i), combo->itemText(i),
                       [combo, i](const QString& t) { combo->setItemText(i, t); });
+            caption();
         } else if (auto* list = qobject_cast<QListWidget*>(o)) {
             for (int i = 0; i < list->count(); ++i) {
                 QListWidgetItem* item = list->item(i);
                 visit(prefix + QStringLiteral("Items.%1").arg(i), item->text(),
                       [item](const QString& t) { item->setText(t); });
             }
+            caption();
         } else if (auto* group = qobject_cast<QGroupBox*>(o)) {
             const QList<QRadioButton*> radios = radiosOf(group);
             for (int i = 0; i < radios.size(); ++i) {

@@ -353,3 +353,118 @@ TEST(MainWindowList, CompleteWithoutTransmitterReportsPortOpenError)
     w.btnlist6->click();
     EXPECT_TRUE(app.prompts.shown.empty());
 }
+
+TEST(Language, ListAndComboBoxesTakeTheirTextFromCaption)
+{
+    TestAppDir app;
+    QWidget win;
+    win.setObjectName("frmTest");
+    auto* combo = named(new QComboBox(&win), "cb", ControlKind::ItemList);
+    combo->addItems({"one", "two", "three"});
+    auto* list = named(new QListWidget(&win), "lb", ControlKind::ItemList);
+    list->addItems({"x", "y"});
+    app.write("language/K/K.ini",
+              "[VCL]\nfrmTest.cbItems.1=deux\nfrmTest.cb.Caption=deux\nfrmTest.lb.Caption=y\n");
+    ApplyLanguage("K", &win);
+    EXPECT_EQ(combo->currentText(), "deux");
+    EXPECT_EQ(list->currentItem() ? list->currentItem()->text() : QString(), "y");
+    // A text that is none of the items leaves a list-only box as it was.
+    app.write("language/K/K.ini", "[VCL]\nfrmTest.cb.Caption=zero\n");
+    ApplyLanguage("K", &win);
+    EXPECT_EQ(combo->currentText(), "deux");
+}
+
+TEST(Language, TheTwoAskTimeCloseTextsStayApart)
+{
+    TestAppDir app;
+    app.write("language/K/K.ini", "[Message]\nAskTimeClose=Opening hours help\n"
+                                  "[NewMessage]\nAskTimeClose=Close the editor?\n");
+    QWidget win;
+    win.setObjectName("frmTest");
+    ApplyLanguage("K", &win);
+    EXPECT_EQ(MessageTexts::text("AskTimeClose"), "Opening hours help");
+    EXPECT_EQ(MessageTexts::text(MessageTexts::NewMessageAskTimeClose), "Close the editor?");
+}
+
+namespace {
+// A main window whose list holds A, B, C, D (animations), with test frames for every kind.
+struct ListedMainWindow
+{
+    ListedMainWindow()
+    {
+        w.createEditorFrame = [this](TProgram kind) {
+            kinds.push_back(kind);
+            return new DummyFrame;
+        };
+        for (const char* name : {"A", "B", "C", "D"}) {
+            TDataClass d;
+            d.ProgramStyle = TAnimation;
+            d.ProgramName = "1";
+            d.ProgramContent = name;
+            w.AddToList(d);
+        }
+        w.show();
+    }
+    TestAppDir app;
+    TMainFrm w;
+    std::vector<TProgram> kinds;
+};
+} // namespace
+
+TEST(MainWindowList, TheHighlightedEntryIsTheSelectedOneHoweverItMoved)
+{
+    ListedMainWindow m;
+    QListWidget* list = m.w.chklst1;
+    list->setFocus();
+    // Keyboard: from the last entry up twice, then delete removes B.
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Up);
+    ASSERT_EQ(list->currentRow(), 1);
+    m.w.btnlist1Click();
+    EXPECT_EQ(m.w.programList().count(), 3);
+    EXPECT_EQ(m.w.programList().record(1).ProgramContent, "C");
+
+    // Right click on the first entry, then down moves A.
+    const QRect first = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, first.center());
+    ASSERT_EQ(list->currentRow(), 0);
+    m.w.btnlist3Click();
+    EXPECT_EQ(m.w.programList().record(1).ProgramContent, "A");
+    EXPECT_EQ(list->currentRow(), 1);
+}
+
+TEST(MainWindowList, AFrameBoundToAnEntryClosesWhenTheHighlightLeavesItOrTheListIsCleared)
+{
+    ListedMainWindow m;
+    m.w.chklst1->setCurrentRow(1);
+    m.w.chklst1Click();
+    ASSERT_TRUE(m.w.FCurrentfrm);
+    // Moved by the keyboard: the frame would otherwise write into the newly highlighted entry.
+    m.w.chklst1->setFocus();
+    QTest::keyClick(m.w.chklst1, Qt::Key_Down);
+    EXPECT_EQ(m.w.FCurrentfrm, nullptr);
+
+    m.w.chklst1Click();
+    ASSERT_TRUE(m.w.FCurrentfrm);
+    m.w.ClearProgramList();
+    EXPECT_EQ(m.w.FCurrentfrm, nullptr);
+}
+
+TEST(MainWindowList, AnEntryOfAnUnknownKindOpensNoEditorAndColoursNoButton)
+{
+    ListedMainWindow m;
+    TCrossProgramData odd;
+    odd.ProgramStyle = TProgram(9); // from a file made elsewhere
+    odd.ProgramContent = "odd";
+    m.w.OpenData_AddToList(&odd);
+    EXPECT_EQ(m.w.chklst1->item(4)->text(), "5:odd");
+    m.w.chklst1->setCurrentRow(0);
+    m.w.chklst1Click();
+    ASSERT_TRUE(m.w.FCurrentfrm);
+    m.w.chklst1->setCurrentRow(4);
+    m.w.chklst1Click();
+    EXPECT_EQ(m.kinds, std::vector<TProgram>{TAnimation});
+    EXPECT_EQ(m.w.FCurrentfrm, nullptr);
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_FALSE(m.w.btnfunc[i]->property("current").toBool()) << i;
+}

@@ -1,6 +1,8 @@
 #include "app/AppWindows.h"
+#include "app/GuiSetup.h"
 #include "app/TMainFrm.h"
 #include "app/TfrmAboutWnd.h"
+#include "app/TfrmLanguageWnd.h"
 #include "core/AnimationTables.h"
 #include "support/TestAppDir.h"
 #include <QAction>
@@ -219,4 +221,27 @@ TEST(Windows, EveryWindowRendersInEveryLanguage)
             w->hide();
         }
     }
+}
+
+TEST(MainWindow, WindowTitlesAreTheCaptionsAlone)
+{
+    // A display name set on the application is appended to every title by X11 and Windows.
+    configureApplication();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+}
+
+TEST(MainWindow, ClosingTheMainWindowEndsTheProgramWithOtherWindowsOpen)
+{
+    TestAppDir app;
+    AppWindows windows;
+    int ended = 0;
+    windows.endProgram = [&] { ++ended; };
+    windows.mainFrm()->show();
+    windows.aboutWnd()->show();
+    windows.languageWnd()->show();
+    windows.mainFrm()->actExit1->trigger();
+    EXPECT_FALSE(windows.mainFrm()->isVisible());
+    EXPECT_EQ(ended, 1);
+    for (QWidget* w : windows.all())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }

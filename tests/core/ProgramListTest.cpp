@@ -127,3 +127,16 @@ TEST(ProgramList, CheckMarkAndRecordMoveTogether)
     EXPECT_TRUE(l.isEmpty());
     EXPECT_EQ(l.selected(), -1);
 }
+
+TEST(ProgramList, FreshListKeepsTheCheckMarkOfTheList)
+{
+    // The editor's copy of the entry was taken before the user unticked it in the list.
+    ProgramList l = fiveEntries();
+    l.select(1);
+    TDataClass inEditor(l.record(1));
+    l.setChecked(1, false);
+    inEditor.ProgramSpeed = 4;
+    l.FreshList(inEditor);
+    EXPECT_EQ(l.record(1).ProgramSpeed, 4);
+    EXPECT_FALSE(l.record(1).ProgramChecked);
+}
