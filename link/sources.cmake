@@ -6,6 +6,7 @@ list(APPEND ORVANE_CORE_SOURCES
   link/DeviceLink.cpp
   link/HidBackend.h
   link/HidController.cpp
+  link/CommandSequences.cpp
   link/MonitorLog.cpp
   link/WireShowStyle.cpp
 )
