@@ -35,23 +35,23 @@ QPixmap brightnessPicture(int level, bool selected)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
-    // The tile.
-    p.setPen(QPen(c.border, selected ? 2.0 : 1.0));
+    // The tile, a little narrower than the picture so that neighbouring buttons keep a gap.
+    const qreal pen = selected ? 2.0 : 1.0;
+    p.setPen(QPen(c.border, pen));
     p.setBrush(c.tile);
-    const qreal inset = selected ? 1.0 : 0.5;
-    p.drawRoundedRect(QRectF(inset, inset, BrightnessPictureWidth - 2 * inset,
-                             BrightnessPictureHeight - 2 * inset),
+    p.drawRoundedRect(QRectF(1.5 + pen / 2, pen / 2, BrightnessPictureWidth - 3 - pen,
+                             BrightnessPictureHeight - pen),
                       6, 6);
 
     // Rays around the cross, longer for each level.
-    const QPointF centre(15.5, 20.0);
-    const qreal rayLength = 1.5 * level + (level > 0 ? 1.0 : 0.0);
+    const QPointF centre(16.5, 20.0);
+    const qreal rayLength = level > 0 ? 0.5 + 1.5 * level : 0.0;
     if (rayLength > 0) {
         p.setPen(QPen(c.ray, 1.6, Qt::SolidLine, Qt::RoundCap));
         for (int i = 0; i < 8; ++i) {
             const qreal a = qDegreesToRadians(22.5 + 45.0 * i);
             const QPointF dir(qCos(a), qSin(a));
-            p.drawLine(centre + dir * 10.5, centre + dir * (10.5 + rayLength));
+            p.drawLine(centre + dir * 10.0, centre + dir * (10.0 + rayLength));
         }
     }
 
@@ -68,7 +68,7 @@ QPixmap brightnessPicture(int level, bool selected)
     for (int i = 0; i < 3; ++i) {
         const qreal h = 9 + 7 * i;
         p.setBrush(i < level ? c.barOn : c.barOff);
-        p.drawRoundedRect(QRectF(33 + 6.5 * i, 30 - h, 4.5, h), 1, 1);
+        p.drawRoundedRect(QRectF(34.5 + 5.5 * i, 30 - h, 4, h), 1, 1);
     }
     p.end();
     return QPixmap::fromImage(img);

@@ -5,12 +5,14 @@
 #include "core/SendState.h"
 #include "core/TIniCrossConfigOptions.h"
 #include "link/LinkFixture.h"
+#include "settings/BrightnessPictures.h"
 #include "settings/FrmBrightness.h"
 #include "settings/FrmCorrectionTemp.h"
 #include "settings/uFrmContour.h"
 #include <QAction>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -438,4 +440,23 @@ TEST(SettingsWiring, ToolsItemsAndCompleteMyProgramOpenTheWindows)
     QTimer::singleShot(0, [&] { windows.brightnessWnd()->reject(); });
     EXPECT_FALSE(main->showBrightnessWndToComplete());
     EXPECT_EQ(selections, 2);
+}
+
+// Eight different pictures of 55 × 40; with ORVANE_GRAB_DIR set, a sheet of them is saved
+// there (selected on top, levels 0 … 3 from the left) to be looked at.
+TEST(BrightnessPictures, EveryLevelAndStateHasItsOwnPicture)
+{
+    const std::array<QPixmap, 8> list = brightnessImageList();
+    QImage sheet(4 * 55, 2 * 40, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(list[i].size(), QSize(55, 40)) << i;
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(list[i].toImage(), list[j].toImage()) << i << " and " << j;
+        p.drawPixmap((i % 4) * 55, (i / 4) * 40, list[i]);
+    }
+    p.end();
+    if (qEnvironmentVariableIsSet("ORVANE_GRAB_DIR"))
+        sheet.save(qEnvironmentVariable("ORVANE_GRAB_DIR") + "/brightness-pictures.png");
 }
