@@ -40,7 +40,7 @@ public:
     // Ends the program once the main window has closed, whatever other window is still open.
     std::function<void()> endProgram;
     // The cross selection, shown modally before a setting is sent; true when it was confirmed
-    // with at least one cross. Unset: nothing is chosen.
+    // (TargetSerialList then holds the chosen serials). Unset: nothing is ever chosen.
     std::function<bool()> selectCrosses;
 
 private:
