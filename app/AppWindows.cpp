@@ -6,6 +6,9 @@
 #include "link/DeviceLink.h"
 #include "link/TfrmDataMonitorWnd.h"
 #include "link/TfrmTipsWnd.h"
+#include "settings/FrmBrightness.h"
+#include "settings/FrmCorrectionTemp.h"
+#include "settings/uFrmContour.h"
 #include "ui/ApplyLanguage.h"
 #include <QCoreApplication>
 
@@ -13,10 +16,14 @@ AppWindows::AppWindows()
 {
     // Creation order: the main window first, then the others as start-up lists them.
     main_ = std::make_unique<TMainFrm>();
-    dataMonitor_ = std::make_unique<TfrmDataMonitorWnd>(main_->deviceLink()->log(), main_.get());
-    tips_ = std::make_unique<TfrmTipsWnd>(main_->deviceLink(), main_.get());
+    DeviceLink* link = main_->deviceLink();
+    brightness_ = std::make_unique<TfrmBrightnessWnd>(link, main_.get());
+    dataMonitor_ = std::make_unique<TfrmDataMonitorWnd>(link->log(), main_.get());
+    tips_ = std::make_unique<TfrmTipsWnd>(link, main_.get());
+    correctionTemp_ = std::make_unique<TfrmCorrectionTempWnd>(link, main_.get());
     about_ = std::make_unique<TfrmAboutWnd>();
     language_ = std::make_unique<TfrmLanguageWnd>(main_.get());
+    contour_ = std::make_unique<TfrmContour>(link, main_.get());
 
     main_->showAboutWnd = [this] {
         about_->show();
@@ -38,13 +45,23 @@ AppWindows::AppWindows()
         dataMonitor_->show();
         dataMonitor_->raise();
     };
+
+    // The settings windows: brightness and contour choose their crosses, then send.
+    const auto chooseCrosses = [this] { return selectCrosses && selectCrosses(); };
+    brightness_->selectCrosses = chooseCrosses;
+    contour_->selectCrosses = chooseCrosses;
+    main_->showBrightnessWnd = [this] { brightness_->execCentred(); };
+    main_->showBrightnessWndToComplete = [this] { return brightness_->execCentred(); };
+    main_->showContourWnd = [this] { contour_->execCentred(); };
+    main_->showCorrectionTempWnd = [this] { correctionTemp_->showCentredOn(main_.get()); };
 }
 
 AppWindows::~AppWindows() = default;
 
 std::vector<QWidget*> AppWindows::all() const
 {
-    return {main_.get(), dataMonitor_.get(), tips_.get(), about_.get(), language_.get()};
+    return {main_.get(),           brightness_.get(), dataMonitor_.get(), tips_.get(),
+            correctionTemp_.get(), about_.get(),      language_.get(),    contour_.get()};
 }
 
 void AppWindows::SetLanguage(const QString& language)

@@ -12,6 +12,9 @@ class TfrmAboutWnd;
 class TfrmLanguageWnd;
 class TfrmDataMonitorWnd;
 class TfrmTipsWnd;
+class TfrmBrightnessWnd;
+class TfrmCorrectionTempWnd;
+class TfrmContour;
 
 class AppWindows
 {
@@ -24,6 +27,9 @@ public:
     TfrmLanguageWnd* languageWnd() const { return language_.get(); }
     TfrmDataMonitorWnd* dataMonitorWnd() const { return dataMonitor_.get(); }
     TfrmTipsWnd* tipsWnd() const { return tips_.get(); }
+    TfrmBrightnessWnd* brightnessWnd() const { return brightness_.get(); }
+    TfrmCorrectionTempWnd* correctionTempWnd() const { return correctionTemp_.get(); }
+    TfrmContour* contourWnd() const { return contour_.get(); }
 
     // Every window, in the order the language is applied to them.
     std::vector<QWidget*> all() const;
@@ -33,11 +39,17 @@ public:
 
     // Ends the program once the main window has closed, whatever other window is still open.
     std::function<void()> endProgram;
+    // The cross selection, shown modally before a setting is sent; true when it was confirmed
+    // (TargetSerialList then holds the chosen serials). Unset: nothing is ever chosen.
+    std::function<bool()> selectCrosses;
 
 private:
     std::unique_ptr<TMainFrm> main_;
+    std::unique_ptr<TfrmBrightnessWnd> brightness_;
     std::unique_ptr<TfrmDataMonitorWnd> dataMonitor_;
     std::unique_ptr<TfrmTipsWnd> tips_;
+    std::unique_ptr<TfrmCorrectionTempWnd> correctionTemp_;
     std::unique_ptr<TfrmAboutWnd> about_;
     std::unique_ptr<TfrmLanguageWnd> language_;
+    std::unique_ptr<TfrmContour> contour_;
 };

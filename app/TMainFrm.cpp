@@ -261,6 +261,16 @@ void TMainFrm::buildMenus()
     connect(actFAQ1, &QAction::triggered, this, &TMainFrm::actFAQ);
     connect(actContact1, &QAction::triggered, this, &TMainFrm::actContact);
     connect(actExit1, &QAction::triggered, this, &TMainFrm::actExit);
+    // Tools items whose windows are wired in from outside.
+    const auto toHook = [this](QAction* action, const std::function<void()>* hook) {
+        connect(action, &QAction::triggered, this, [hook] {
+            if (*hook)
+                (*hook)();
+        });
+    };
+    toHook(actBrightness1, &showBrightnessWnd);
+    toHook(actContour1, &showContourWnd);
+    toHook(actPort1, &showCorrectionTempWnd);
 
     Language1 =
         named(menuBar()->addAction(QStringLiteral("Language")), "Language1", ControlKind::MenuItem);

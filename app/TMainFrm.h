@@ -104,6 +104,10 @@ public:
     // COMPLETE MY PROGRAM: the brightness window in store-only mode (true for OK), storing the
     // program file in a folder, and sending the program to the targets.
     std::function<bool()> showBrightnessWndToComplete;
+    // Tools: the brightness and contour windows (modal), the temperature correction (modeless).
+    std::function<void()> showBrightnessWnd;
+    std::function<void()> showContourWnd;
+    std::function<void()> showCorrectionTempWnd;
     std::function<void(const QString& folder)> saveData;
     std::function<void()> sendProgram;
     std::function<void(const QString& languageValue)> setLanguageHook;

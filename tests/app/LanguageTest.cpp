@@ -200,8 +200,8 @@ TEST(Language, FrenchLeavesNoEnglishTextOnTheMainWindow)
     const QStringList english = textsOf(windows.mainFrm());
     windows.SetLanguage("FRANCAIS");
     const QStringList french = textsOf(windows.mainFrm());
-    const QSet<QString> same = {"FAQ",  "TEMP.",     "Contour",
-                                "DATE", "ANIMATION", "Orvane"}; // the same word in both
+    // The same word in both (the settings windows, children of the main window, count too).
+    const QSet<QString> same = {"FAQ", "TEMP.", "Contour", "DATE", "ANIMATION", "Orvane", "℃"};
     for (const QString& t : french)
         if (english.contains(t) && !same.contains(t))
             ADD_FAILURE() << "still English: " << t.toStdString();
