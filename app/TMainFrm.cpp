@@ -596,7 +596,7 @@ void TMainFrm::btn1Click()
     if (TargetSerialList.size() < 10)
         return;
     Area_B->setEnabled(true);
-    btnfunc[1]->setEnabled(true);
+    btnfunc[1]->setEnabled(true); // with AllFunctions, the editors' buttons are to join it here
     if (!list_.isEmpty()) {
         const QString caption = MessageTexts::text(QStringLiteral("SystemMSG"));
         if (prompter().question(MessageTexts::text(QStringLiteral("AskSavetext")), caption, true) &&

@@ -103,7 +103,8 @@ Outcome SendProgram(CommandSender& sender, const QByteArray& targets,
             entry.entry = &entries[i];
             step(Cmd::TCmd_Program, serial, entry, std::uint8_t(i + 1));
         }
-        // Asked even when an entry failed, once per program.
+        // Asked even when an entry was not acknowledged (a payload that cannot be built ends
+        // the sequence at once), and once per program.
         if (RandomAnimationState == 0 && outcome.error.isEmpty())
             RandomAnimationState =
                 prompter().question(QStringLiteral("Is Random Animation Enabled?"),
