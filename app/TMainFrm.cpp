@@ -94,6 +94,7 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent)
     AnimTimer->setObjectName(QStringLiteral("AnimTimer"));
 
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    sendProgram = [this] { SendProgram(); };
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     centreWindow(this);
@@ -117,6 +118,7 @@ void TMainFrm::buildAreaA(QWidget* client)
                       ControlKind::Button);
     btn3->setVisible(false);
     connect(btn3, &QPushButton::clicked, this, &TMainFrm::actFAQ);
+    connect(btn1, &QPushButton::clicked, this, &TMainFrm::btn1Click);
 
     // The cross sits at (61, 181), 96 x 96; four panels in the area's colour hide the corner
     // blocks of that square so that only the cross shape shows.
@@ -159,6 +161,7 @@ void TMainFrm::buildAreaB(QWidget* client)
                                 {6 + col * 87, 5 + row * 29, 81, 25}, ControlKind::Button);
         btnfunc[i]->setEnabled(false);
     }
+    connect(btnfunc[1], &QPushButton::clicked, this, &TMainFrm::btnfunc1Click);
 
     pnl2 = named(new QFrame(Area_B), "pnl2", ControlKind::None);
     pnl2->setGeometry(2, 90, 265, 421);
@@ -356,6 +359,14 @@ void TMainFrm::Timer1Timer()
         if (showRegisterWndModeless)
             showRegisterWndModeless();
     }
+}
+
+void TMainFrm::setAllFunctions(bool on)
+{
+    allFunctions_ = on;
+    for (QAction* a : {actContour1, actworkingHour1, actSetTime1, actPort1, actFAQ1})
+        a->setVisible(on);
+    // The function buttons TIME, DATA, TEMP. and TEXT1 join them with their editors.
 }
 
 void TMainFrm::actFAQ()
@@ -582,6 +593,38 @@ void TMainFrm::btnlist6Click()
         }
     }
     CompletingProgram = false;
+}
+
+void TMainFrm::btn1Click()
+{
+    if (SendRunning())
+        return;
+    if (!(selectCrosses && selectCrosses())) {
+        Area_C->setEnabled(false);
+        return;
+    }
+    if (TargetSerialList.size() < 10)
+        return;
+    Area_B->setEnabled(true);
+    btnfunc[1]->setEnabled(true); // with AllFunctions, the editors' buttons are to join it here
+    if (!list_.isEmpty()) {
+        const QString caption = MessageTexts::text(QStringLiteral("SystemMSG"));
+        if (prompter().question(MessageTexts::text(QStringLiteral("AskSavetext")), caption, true) &&
+            saveData)
+            saveData(QStringLiteral("Data"));
+        if (prompter().question(MessageTexts::text(QStringLiteral("DeleteALL")), caption, false))
+            ClearProgramList();
+    }
+    RandomAnimationState = 0;
+    btnfunc1Click();
+}
+
+void TMainFrm::btnfunc1Click()
+{
+    if (SendRunning())
+        return;
+    if (showAnimationWnd)
+        showAnimationWnd();
 }
 
 // The main window's cross simply loops the entry an editor shows.

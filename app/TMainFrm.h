@@ -111,6 +111,10 @@ public:
     std::function<void(const QString& folder)> saveData;
     std::function<void()> sendProgram;
     std::function<void(const QString& languageValue)> setLanguageHook;
+    // CREATE A NEW PROGRAM: the cross selection window shown modally, true when it was
+    // confirmed (unset: nothing chosen); then the random-animation window of btnfunc1.
+    std::function<bool()> selectCrosses;
+    std::function<void()> showAnimationWnd;
     // Opens a document or link; tests replace it.
     std::function<bool(const QUrl&)> openUrl;
 
@@ -129,8 +133,18 @@ public:
                     std::uint16_t dwSizeofDataToWrite, bool pvShowTip);
     // A send sequence runs: controls that would start another one or change the list refuse.
     bool SendRunning() const;
+    // The program and the settings to every target (the sendProgram hook of COMPLETE MY
+    // PROGRAM); a payload that cannot be built is shown once the sequence has ended.
+    void SendProgram();
+
+    // [Options] AllFunctions, read once at start-up: the hidden Tools items show.
+    void setAllFunctions(bool on);
+    bool allFunctions() const { return allFunctions_; }
 
 public slots:
+    void btn1Click();
+    void btnfunc1Click();
+    void actSetTime();
     void actFAQ();
     void actExit();
     void actContact();
@@ -173,6 +187,7 @@ private:
     SendInputGuard* sendGuard_ = nullptr;
 
     ProgramList list_;
+    bool allFunctions_ = false;
     bool shownOnce_ = false;
     bool syncingList_ = false;
 };

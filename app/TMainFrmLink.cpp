@@ -2,6 +2,10 @@
 // controller's notifications to it, refuses input while a sequence runs, and lets the program
 // close only once the running sequence has ended (its frames are still on the call stack).
 #include "app/TMainFrm.h"
+#include "core/Prompter.h"
+#include "core/SendState.h"
+#include "core/TIniCrossConfigOptions.h"
+#include "link/CommandSequences.h"
 #include "link/DeviceLink.h"
 #include "link/HidController.h"
 #include "link/SendInputGuard.h"
@@ -27,6 +31,8 @@ void TMainFrm::setupDeviceLink()
             if (a)
                 a->setEnabled(idle);
     });
+
+    connect(actSetTime1, &QAction::triggered, this, &TMainFrm::actSetTime);
 
     actMonitor1 = new QAction(this);
     actMonitor1->setObjectName(QStringLiteral("actMonitor1"));
@@ -88,4 +94,40 @@ void TMainFrm::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         emit closing();
+}
+
+namespace {
+// Runs one sequence inside the link's guard; a payload that could not be built is shown once
+// the sequence has ended, so the progress window is already released behind the message.
+template <typename Run> void runSequence(DeviceLink& link, Run run)
+{
+    Sequences::Outcome outcome;
+    {
+        SendSequence sequence(link);
+        if (!sequence.started())
+            return;
+        LinkSender sender(link);
+        outcome = run(sender);
+    }
+    if (!outcome.error.isEmpty())
+        prompter().message(outcome.error, {}, PromptIcon::Error);
+}
+} // namespace
+
+void TMainFrm::SendProgram()
+{
+    std::vector<TCrossProgramData> entries;
+    for (const TCrossProgramData* r : list_.records())
+        entries.push_back(*r);
+    runSequence(*link_, [&](CommandSender& sender) {
+        return Sequences::SendProgram(sender, TargetSerialList, std::move(entries));
+    });
+}
+
+void TMainFrm::actSetTime()
+{
+    runSequence(*link_, [](CommandSender& sender) {
+        return Sequences::SendClock(sender,
+                                    CrossConfig().MasterCrossValue.toLatin1().toStdString());
+    });
 }

@@ -5,7 +5,7 @@
 #include "link/DeviceLink.h"
 #include "link/FrameCodec.h"
 #include "link/HidController.h"
-#include "support/SimTransmitter.h"
+#include "link/SimTransmitter.h"
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

@@ -1,4 +1,5 @@
 list(APPEND ORVANE_CORE_SOURCES
+  core/AllFunctionsOption.cpp
   core/AnimationCatalogue.cpp
   core/AnimationTables.cpp
   core/AppPaths.cpp
@@ -11,6 +12,7 @@ list(APPEND ORVANE_CORE_SOURCES
   core/ProgramList.cpp
   core/Prompter.cpp
   core/SendState.cpp
+  core/StartOptions.cpp
   core/TIniCrossConfigOptions.cpp
   core/WaitWithMessages.cpp
 )

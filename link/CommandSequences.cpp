@@ -80,15 +80,16 @@ std::vector<std::string> TargetSerials(const QByteArray& targetSerialList)
 }
 
 Outcome SendProgram(CommandSender& sender, const QByteArray& targets,
-                    const std::vector<const TCrossProgramData*>& entries)
+                    std::vector<TCrossProgramData> entries)
 {
     Outcome outcome;
     Step step(sender, outcome);
     const TIniCrossConfigOptions& config = CrossConfig();
     for (const std::string& serial : TargetSerials(targets)) {
         DataDecodeArg master;
-        master.serial =
-            config.MasterCrossEnable ? config.MasterCrossValue.toStdString() : NoMasterSerial;
+        // Serials are 8-bit text: one byte per character, as the enrolment typed them.
+        master.serial = config.MasterCrossEnable ? config.MasterCrossValue.toLatin1().toStdString()
+                                                 : NoMasterSerial;
         step(Cmd::TCmd_MasterSN, serial, master);
         step(Cmd::TCmd_SyncTime, serial);
         step(Cmd::TCmd_Nor_Bright, serial);
@@ -99,10 +100,11 @@ Outcome SendProgram(CommandSender& sender, const QByteArray& targets,
             break;
         for (std::size_t i = 0; i < entries.size() && outcome.ok; ++i) {
             DataDecodeArg entry;
-            entry.entry = entries[i];
+            entry.entry = &entries[i];
             step(Cmd::TCmd_Program, serial, entry, std::uint8_t(i + 1));
         }
-        // Asked even when an entry failed, once per program.
+        // Asked even when an entry was not acknowledged (a payload that cannot be built ends
+        // the sequence at once), and once per program.
         if (RandomAnimationState == 0 && outcome.error.isEmpty())
             RandomAnimationState =
                 prompter().question(QStringLiteral("Is Random Animation Enabled?"),

@@ -55,8 +55,10 @@ std::vector<std::string> TargetSerials(const QByteArray& targetSerialList);
 // Everything to every target: master serial, clock, brightness, working hours, power-off and
 // power-on times, one frame per entry (ticked or not), the random-animation list and switch
 // (asking "Is Random Animation Enabled?" first while undecided), and the end command.
+// The entries are a copy taken when the send starts: the waits pump events, and nothing that
+// happens meanwhile may change what is sent or free a record under it.
 Outcome SendProgram(CommandSender& sender, const QByteArray& targets,
-                    const std::vector<const TCrossProgramData*>& entries);
+                    std::vector<TCrossProgramData> entries);
 // The PC's clock to the master cross; its result is ignored.
 Outcome SendClock(CommandSender& sender, const std::string& master);
 // The brightness to each target, each acknowledged one followed by the end command.

@@ -16,6 +16,12 @@ list(APPEND ORVANE_GUI_SOURCES
   link/TfrmTipsWnd.cpp
 )
 
+# The simulated transmitter, a HidBackend of its own: the program's --simulate, the tests and
+# the benchmarks all link this one target.
+add_library(orvane_sim_transmitter STATIC link/SimTransmitter.cpp link/SimTransmitter.h)
+target_link_libraries(orvane_sim_transmitter PUBLIC orvane_core)
+list(APPEND ORVANE_APP_EXTRA_LIBS orvane_sim_transmitter)
+
 # The hidapi backend is an object library: the program links it with the real hidapi, one
 # integration test with a shim over the simulated transmitter.
 if(HIDAPI_FOUND)

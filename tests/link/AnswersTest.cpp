@@ -3,8 +3,8 @@
 #include "core/SendState.h"
 #include "link/DeviceAnswers.h"
 #include "link/MonitorLog.h"
+#include "link/SimTransmitter.h"
 #include "support/ProcessStateGuard.h"
-#include "support/SimTransmitter.h"
 #include <gtest/gtest.h>
 
 namespace {

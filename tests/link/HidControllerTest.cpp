@@ -1,6 +1,6 @@
 // The controller's notifications: arrivals and removals first, then one change.
 #include "link/HidController.h"
-#include "support/SimTransmitter.h"
+#include "link/SimTransmitter.h"
 #include <QCoreApplication>
 #include <QStringList>
 #include <gtest/gtest.h>

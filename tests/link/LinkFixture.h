@@ -7,7 +7,7 @@
 #include "link/FrameCodec.h"
 #include "link/HidController.h"
 #include "link/SendProgressView.h"
-#include "support/SimTransmitter.h"
+#include "link/SimTransmitter.h"
 #include "support/TestAppDir.h"
 #include <QCoreApplication>
 #include <QTimer>

@@ -6,6 +6,7 @@ orvane_add_test(test_link_transport
           ${CMAKE_CURRENT_LIST_DIR}/HidControllerTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/LinkWindowsTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/MainWindowLinkTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/MainWindowSendTest.cpp
   LIBS orvane_gui orvane_sim_transmitter)
 target_include_directories(test_link_transport PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 

@@ -1,5 +1,5 @@
 #include "HidapiShim.h"
-#include "support/SimTransmitter.h"
+#include "link/SimTransmitter.h"
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>

@@ -1,10 +1,14 @@
 #pragma once
-// A simulated USB radio transmitter with crosses behind it, standing behind HidBackend. It
-// takes output reports, reassembles the frames between 0x7E delimiters, unstuffs them and
-// checks their CRC, and answers as a cross would. Its frame handling is its own, written
-// from the wire format and not shared with the program, so a codec fault cannot hide itself.
+// A simulated USB radio transmitter with crosses behind it, standing behind HidBackend: the
+// program's --simulate (so anyone can try every exchange without hardware), the tests and the
+// benchmarks. It takes output reports, reassembles the frames between 0x7E delimiters,
+// unstuffs them and checks their CRC, and answers as a cross would. Its frame handling is its
+// own, written from the wire format and not shared with the program, so a codec fault cannot
+// hide itself. Answers always reach the host through the event loop (the controller takes
+// them queued); a cross's delay holds them back further.
 #include "link/HidBackend.h"
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -48,6 +52,9 @@ public:
     };
 
     static inline const QString Product = QStringLiteral("VESPERLAMP");
+    // How long a simulated cross takes to answer in the program: long enough for a person to
+    // see the progress window move.
+    static constexpr int PeopleDelayMs = 120;
 
     explicit SimTransmitter(QObject* parent = nullptr);
 
@@ -69,6 +76,10 @@ public:
 
     Cross& addCross(const QByteArray& serial);
     Cross* cross(const QByteArray& serial);
+    // The serials of the crosses that answer, in the order they were added.
+    QList<QByteArray> serials() const;
+    // The monitor's first line in a simulated program.
+    QString notice() const;
 
     // An input report as the device would deliver it.
     void inject(const QByteArray& path, const QByteArray& report);

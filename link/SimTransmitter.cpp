@@ -1,5 +1,6 @@
-#include "support/SimTransmitter.h"
+#include "link/SimTransmitter.h"
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 namespace {
@@ -80,6 +81,23 @@ SimTransmitter::Cross* SimTransmitter::cross(const QByteArray& serial)
         if (c.serial == serial)
             return &c;
     return nullptr;
+}
+
+QList<QByteArray> SimTransmitter::serials() const
+{
+    QList<QByteArray> out;
+    for (const Cross& c : crosses_)
+        out << c.serial;
+    return out;
+}
+
+QString SimTransmitter::notice() const
+{
+    QStringList names;
+    for (const Cross& c : crosses_)
+        names << QString::fromLatin1(c.serial);
+    return QStringLiteral("Simulated transmitter: no hardware is used. Crosses that answer: %1")
+        .arg(names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", ")));
 }
 
 void SimTransmitter::inject(const QByteArray& path, const QByteArray& report)
