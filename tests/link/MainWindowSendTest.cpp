@@ -60,6 +60,8 @@ protected:
         sim.plug();
         w = windows.mainFrm();
         w->startHid(sim);
+        // The brightness step has tests of its own; here it is confirmed at once.
+        w->showBrightnessWndToComplete = [] { return true; };
         w->deviceLink()->setAckTimeout(20); // the bound of a silent cross's wait
         prompts.tips = windows.tipsWnd();
         setPrompter(&prompts);
