@@ -23,48 +23,18 @@ const std::map<char, Rows> Narrow = {
 };
 
 // 12:34 at width 8 in mbmid: 5-column cells, the separator's fifth column taken by the "3".
+// clang-format off
 const Rows Time1234 = {
-    "..o.."
-    ".ooo."
-    "...."
-    ".ooo."
-    "...o.",
-    ".oo.."
-    "o...o"
-    ".oo."
-    "o...o"
-    "..oo.",
-    "..o.."
-    "....o"
-    ".oo."
-    "....o"
-    ".o.o.",
-    "..o.."
-    "....o"
-    "...."
-    "..oo."
-    "o..o.",
-    "..o.."
-    "...o."
-    "...."
-    "....o"
-    "ooooo",
-    "..o.."
-    "..o.."
-    ".oo."
-    "....o"
-    "...o.",
-    "..o.."
-    ".o..."
-    ".oo."
-    "o...o"
-    "...o.",
-    ".ooo."
-    "ooooo"
-    "...."
-    ".ooo."
-    "...o.",
+    "..o.." ".ooo." "...." ".ooo." "...o.",
+    ".oo.." "o...o" ".oo." "o...o" "..oo.",
+    "..o.." "....o" ".oo." "....o" ".o.o.",
+    "..o.." "....o" "...." "..oo." "o..o.",
+    "..o.." "...o." "...." "....o" "ooooo",
+    "..o.." "..o.." ".oo." "....o" "...o.",
+    "..o.." ".o..." ".oo." "o...o" "...o.",
+    ".ooo." "ooooo" "...." ".ooo." "...o.",
 };
+// clang-format on
 
 // 25 degrees C at width 8: four 6-column cells.
 const Rows Temp25C = {
@@ -625,11 +595,7 @@ TEST_F(ShowStylesTest, TimeKeepsItsMinuteLoopAfterLoop)
 
     show(TTime, 3, 3, 1, mbmid); // a new start reads the clock again
     ticks(12);
-    EXPECT_EQ(band()[7], ".ooo."
-                         "ooooo"
-                         "...."
-                         "...o."
-                         ".ooo."); // 12:40
+    EXPECT_EQ(band()[7], ".ooo.ooooo.......o..ooo."); // 12:40: "1", "2", ":", "4", "0"
 }
 
 TEST_F(ShowStylesTest, HandlerRestartingDuringAMovingStepStartsAfresh)
