@@ -6,6 +6,7 @@ list(APPEND ORVANE_CORE_SOURCES
   cross/GlyphTables.cpp
   cross/MovingStyles.cpp
   cross/ShowStyles.cpp
+  cross/StepSchedule.cpp
 )
 list(APPEND ORVANE_GUI_SOURCES
   cross/CrossImageCanvas.cpp
