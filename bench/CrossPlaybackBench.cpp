@@ -119,8 +119,8 @@ struct Result
     double inMs = 0, holdMs = 0, holdModel = 0, outMs = 0;
     double inModel() const { return plan.in * interval; }
     double outModel() const { return plan.out * interval; }
-    double worstUs = 0, meanUs = 0, lateMeanMs = 0, lateMaxMs = 0;
-    int ticks = 0, catchUps = 0, worstTick = 0;
+    double worstUs = 0, p99Us = 0, meanUs = 0, lateMeanMs = 0, lateMaxMs = 0;
+    int ticks = 0, catchUps = 0;
 };
 std::vector<Result> results;
 
@@ -195,19 +195,23 @@ Result play(int style, int speed)
     }
     double sum = 0, lateSum = 0;
     quint64 before = 0;
+    std::vector<double> perStep;
     for (int i = 0; i <= last; ++i) {
         const Tick& t = ticks[std::size_t(i)];
         const int n = int(t.stepsRun - before);
         before = t.stepsRun;
-        if (t.cpuUs / std::max(n, 1) > r.worstUs)
-            r.worstTick = i;
+
         r.worstUs = std::max(r.worstUs, t.cpuUs / std::max(n, 1));
         sum += t.cpuUs;
+        perStep.insert(perStep.end(), std::size_t(std::max(n, 1)), t.cpuUs / std::max(n, 1));
         r.catchUps += n > 1 ? 1 : 0;
-        const double late = t.at - double(t.stepsRun) * iv; // the tick's last step
+        // The tick's first step is its most overdue one.
+        const double late = t.at - double(before - quint64(n) + 1) * iv;
         lateSum += late;
         r.lateMaxMs = std::max(r.lateMaxMs, late);
     }
+    std::sort(perStep.begin(), perStep.end());
+    r.p99Us = perStep[perStep.size() * 99 / 100];
     r.ticks = last + 1;
     r.meanUs = sum / double(before);
     r.lateMeanMs = lateSum / (last + 1);
@@ -231,8 +235,46 @@ void BM_Playback(benchmark::State& state)
     results.push_back(r);
 }
 
+// The bare precise timer: how far its ticks fall behind interval x ticks, and the longest
+// gap, over 2 s.
+void BM_TimerDrift(benchmark::State& state)
+{
+    const int interval = int(state.range(0));
+    const int count = 2000 / interval;
+    double end = 0, worstGap = 0;
+    for (auto _ : state) {
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        QEventLoop loop;
+        const SteadyClock::time_point start = SteadyClock::now();
+        double last = 0;
+        int n = 0;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            const double at =
+                std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+            worstGap = std::max(worstGap, at - last);
+            last = at;
+            if (++n == count)
+                loop.quit();
+        });
+        timer.start(interval);
+        loop.exec();
+        end = last;
+        state.SetIterationTime(end / 1e3);
+    }
+    state.counters["ticks"] = count;
+    state.counters["behind_%"] = 100.0 * (end - count * interval) / (count * interval);
+    state.counters["worst_gap_ms"] = worstGap;
+}
+
 void registerAll()
 {
+    for (int interval : {5, 10, 15, 19, 57, 133})
+        benchmark::RegisterBenchmark("BM_TimerDrift", BM_TimerDrift)
+            ->Arg(interval)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     for (int speed : {1, 3, 7})
         for (int style = 1; style <= 17; ++style)
             benchmark::RegisterBenchmark("BM_Playback", BM_Playback)
@@ -245,8 +287,8 @@ void registerAll()
 void printTable()
 {
     std::printf("\n| style | speed | interval | in: steps, ms / model | hold: ms / model | "
-                "out: steps, ms / model | worst step CPU | mean step CPU | ticks (catching up) "
-                "| late mean / max |\n|---|---|---|---|---|---|---|---|---|---|\n");
+                "out: steps, ms / model | step CPU: mean, p99, worst | ticks (catching up) "
+                "| step delay mean / max |\n|---|---|---|---|---|---|---|---|---|\n");
     for (const Result& r : results) {
         char in[64] = "-", out[64] = "-";
         if (r.plan.in)
@@ -255,11 +297,10 @@ void printTable()
         if (r.plan.out)
             std::snprintf(out, sizeof out, "%d, %.1f / %.0f (%+.2f %%)", r.plan.out, r.outMs,
                           r.outModel(), errPct(r.outMs, r.outModel()));
-        std::printf(
-            "| %d | %d | %d ms | %s | %.1f / %.0f | %s | %.1f µs (tick %d) | %.1f µs | %d (%d) | "
-            "%.2f / %.2f ms |\n",
-            r.style, r.speed, r.interval, in, r.holdMs, r.holdModel, out, r.worstUs, r.worstTick,
-            r.meanUs, r.ticks, r.catchUps, r.lateMeanMs, r.lateMaxMs);
+        std::printf("| %d | %d | %d ms | %s | %.1f / %.0f | %s | %.1f, %.1f, %.1f µs | %d (%d) | "
+                    "%.2f / %.2f ms |\n",
+                    r.style, r.speed, r.interval, in, r.holdMs, r.holdModel, out, r.meanUs, r.p99Us,
+                    r.worstUs, r.ticks, r.catchUps, r.lateMeanMs, r.lateMaxMs);
     }
 }
 
