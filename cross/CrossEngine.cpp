@@ -1,6 +1,6 @@
 #include "cross/CrossEngine.h"
 #include "core/Clock.h"
-#include "cross/Glyphs.h"
+#include "cross/ShowStyles.h"
 #include <algorithm>
 
 namespace {
@@ -31,53 +31,12 @@ const std::uint8_t* miniCrossTable(int m)
     }
 }
 
-constexpr std::uint8_t kindBit(TProgram k)
-{
-    return std::uint8_t(1u << k);
-}
-constexpr std::uint8_t TimeTemp = kindBit(TTime) | kindBit(TTem);
-constexpr std::uint8_t AllShown = TimeTemp | kindBit(TDate) | kindBit(TText1);
-
 std::uint32_t ticksNow()
 {
     return appClock().tickCount();
 }
 
-QString twoDigits(int v)
-{
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
-
-const CrossEngine::ShowStyle* CrossEngine::showStyle(std::int32_t style)
-{
-    // Styles 3-17 keep their multiplier and kinds here; each gets its start and tick function
-    // when it is played.
-    static const ShowStyle styles[18] = {
-        {},
-        {19, AllShown, &CrossEngine::startStatic, &CrossEngine::tickStatic},
-        {19, TimeTemp | kindBit(TText1), &CrossEngine::startBlink, &CrossEngine::tickBlink},
-        {19, AllShown, nullptr, nullptr},
-        {19, AllShown, nullptr, nullptr},
-        {10, TimeTemp, nullptr, nullptr},
-        {10, TimeTemp, nullptr, nullptr},
-        {10, TimeTemp, nullptr, nullptr},
-        {10, TimeTemp, nullptr, nullptr},
-        {10, TimeTemp, nullptr, nullptr},
-        {10, TimeTemp, nullptr, nullptr},
-        {10, TimeTemp, nullptr, nullptr},
-        {10, TimeTemp, nullptr, nullptr},
-        {5, TimeTemp, nullptr, nullptr},
-        {5, TimeTemp, nullptr, nullptr},
-        {19, TimeTemp, nullptr, nullptr},
-        {19, TimeTemp, nullptr, nullptr},
-        {5, TimeTemp, nullptr, nullptr},
-    };
-    if (style < 1 || style > 17)
-        return nullptr;
-    return &styles[style];
-}
 
 CrossEngine::CrossEngine(CrossCanvas* canvas) : canvas_(canvas)
 {
@@ -253,16 +212,20 @@ std::uint8_t CrossEngine::contentBit(int row, int column) const
     return column < int(line.size()) ? line[std::size_t(column)] : 0;
 }
 
+std::uint8_t CrossEngine::bufferBit(int row, int column) const
+{
+    if (row < 0 || row >= int(pingmu_.size()) || column < 0)
+        return 0;
+    const auto& line = pingmu_[std::size_t(row)];
+    return column < int(line.size()) ? line[std::size_t(column)] : 0;
+}
+
 void CrossEngine::DrawScreenBuffer()
 {
     const int m = FModeWidth;
     for (int x = 0; x < 3 * m; ++x)
-        for (int r = 0; r < m; ++r) {
-            std::uint8_t bit = 0;
-            if (r < int(pingmu_.size()) && x < int(pingmu_[std::size_t(r)].size()))
-                bit = pingmu_[std::size_t(r)][std::size_t(x)];
-            paintBandDot(x, r, bit);
-        }
+        for (int r = 0; r < m; ++r)
+            paintBandDot(x, r, bufferBit(r, x));
 }
 
 void CrossEngine::DrawStaticText(int a)
@@ -314,6 +277,11 @@ void CrossEngine::ResetPlayback()
     pingmu_.clear();
 }
 
+void CrossEngine::startHold()
+{
+    TimeDisplay_start_ = ticksNow();
+}
+
 bool CrossEngine::holdElapsed()
 {
     TimeDisplay_End_ = ticksNow();
@@ -333,6 +301,30 @@ bool CrossEngine::stepMayPaint()
         return true;
     ClearDisplay();
     return false;
+}
+
+bool CrossEngine::stepPaintBandDot(int x, int r, std::uint8_t bit)
+{
+    return stepPaintBandDot(x, r, bit, FTextColor, FBackGroundColor);
+}
+
+bool CrossEngine::stepPaintBandDot(int x, int r, std::uint8_t bit, TColor lit, TColor dark)
+{
+    if (!stepMayPaint())
+        return false;
+    const bool on = (bit == 1) != FProgramReversed;
+    paintDot(x, FModeWidth + r, on ? lit : dark);
+    return true;
+}
+
+bool CrossEngine::stepPaintScreenBuffer()
+{
+    const int m = FModeWidth;
+    for (int x = 0; x < 3 * m; ++x)
+        for (int r = 0; r < m; ++r)
+            if (!stepPaintBandDot(x, r, bufferBit(r, x)))
+                return false;
+    return true;
 }
 
 void CrossEngine::SteptimeTimer()
@@ -389,6 +381,11 @@ void CrossEngine::TickText()
     tickEntry(TText1);
 }
 
+void CrossEngine::ComposeFrame(int s, bool leaving, std::int32_t style)
+{
+    ShowStyles::ComposeFrame(*this, s, leaving, style);
+}
+
 void CrossEngine::startEntry(TProgram kind)
 {
     setTimerEnabled(false);
@@ -415,126 +412,55 @@ void CrossEngine::startEntry(TProgram kind)
     glyphWidth_ = std::uint8_t(g.w);
     flagTextShow_ = 0;
 
-    // Width 16 plays with the moving styles; width 24 has no glyphs at all.
-    if (FModeWidth != 8)
+    // Width 24 has no glyphs; at width 16 the big glyphs have no moves.
+    if (FModeWidth != 8 && FModeWidth != 16)
         return;
-    const ShowStyle* style = showStyle(FProramShowStyle);
+    if (FModeWidth == 16 && FProgramFontSize == mbbig)
+        return;
     if (kind == TDate && FProgramFontSize == mbbig) {
         // The long date starts its timer whatever the style; the step decides what it shows.
         setHoldTime();
-        TimeDisplay_start_ = ticksNow();
+        startHold();
         setTimer(true, FProgramSpeed * 19);
         return;
     }
-    if (!style || !(style->kinds & kindBit(kind)) || !style->start)
+    const ShowStyles::Style* style = ShowStyles::find(FProramShowStyle);
+    if (!ShowStyles::plays(style, kind))
         return;
     if (kind == TDate && FProramShowStyle != 1)
         return;
-    // A big time or temperature has no set-up of its own at this width.
+    // A big time or temperature has no set-up of its own.
     if ((kind == TTime || kind == TTem) && FProgramFontSize == mbbig)
         return;
-    (this->*style->start)(kind, int(text.size()) * g.w);
+    style->start(*this, kind, int(text.size()) * g.w, FProgramSpeed * style->multiplier);
 }
 
 void CrossEngine::tickEntry(TProgram kind)
 {
-    const ShowStyle* style = showStyle(FProramShowStyle);
-    if (style && (style->kinds & kindBit(kind)) && style->tick)
-        (this->*style->tick)(kind);
+    if (FModeWidth == 16 && FProgramFontSize == mbbig)
+        return;
+    const ShowStyles::Style* style = ShowStyles::find(FProramShowStyle);
+    if (ShowStyles::plays(style, kind))
+        style->tick(*this, kind);
 }
 
-void CrossEngine::startStatic(TProgram kind, int contentWidth)
-{
-    if (kind == TText1)
-        DrawStaticTextClamped(contentWidth);
-    else
-        DrawStaticText(contentWidth);
-    setHoldTime();
-    TimeDisplay_start_ = ticksNow();
-    setTimer(true, FProgramSpeed * showStyle(1)->multiplier);
-}
-
-void CrossEngine::tickStatic(TProgram)
-{
-    if (holdElapsed())
-        raiseReceiveState();
-}
-
-void CrossEngine::startBlink(TProgram, int contentWidth)
-{
-    FlagTimeLenghth_ = contentWidth;
-    setTimer(false, FProgramSpeed * showStyle(2)->multiplier);
-    timerTag_ = 0;
-    setHoldTime();
-    TimeDisplay_start_ = ticksNow();
-    setTimerEnabled(true);
-}
-
-void CrossEngine::tickBlink(TProgram kind)
-{
-    const int w = 3 * FModeWidth, m = FModeWidth;
-    int a = FlagTimeLenghth_;
-    if (kind == TText1)
-        a = std::min(a, w);
-    const int o = (w - a) / 2;
-    if (timerTag_ == 0) {
-        for (int x = 0; x < w; ++x)
-            for (int r = 0; r < m; ++r) {
-                if (!stepMayPaint())
-                    return;
-                const bool outside = x < o || x > w - 1 - o;
-                paintBandDot(x, r, outside ? 0 : contentBit(r, x - o));
-            }
-    } else {
-        for (int x = std::max(o, 0); x <= std::min(w - 1 - o, w - 1); ++x)
-            for (int r = 0; r < m; ++r) {
-                if (!stepMayPaint())
-                    return;
-                paintBandDot(x, r, 0);
-            }
-    }
-    timerTag_ = timerTag_ == 0 ? 1 : 0;
-    if (holdElapsed())
-        raiseReceiveState();
-}
-
-// ---- glyphs and rendering ---------------------------------------------------------------
+// ---- rendering --------------------------------------------------------------------------
 
 GlyphMetrics CrossEngine::GetGlyphMetrics(TProgram kind) const
 {
-    if (FModeWidth == 8) {
-        if (kind == TTime || kind == TDate)
-            return {FProgramFontSize == mbbig ? 6 : 5, 8, 0};
-        return {6, 8, 0};
-    }
-    if (FModeWidth == 16) {
-        switch (FProgramFontSize) {
-        case mbsmall:
-            return {8, 8, 4};
-        case mbmid:
-            return {8, 16, 1};
-        case mbbig:
-            return {16, 16, 0};
-        }
-    }
-    return {};
+    return glyphMetrics(FModeWidth, kind, FProgramFontSize);
 }
 
 QString CrossEngine::RenderTime(const GlyphMetrics& g)
 {
-    const QTime t = appClock().now().time();
-    const QString text = twoDigits(t.hour()) + localeSeparators().time + twoDigits(t.minute());
-    return render(TTime, text, g);
+    return render(TTime, timeString(appClock().now().time(), localeSeparators().time), g);
 }
 
 QString CrossEngine::RenderDate(const GlyphMetrics& g)
 {
-    const QDate d = appClock().now().date();
-    const QChar sep = localeSeparators().date;
-    QString text = twoDigits(d.day()) + sep + twoDigits(d.month());
-    if (FProgramFontSize == mbbig)
-        text += sep + QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
-    return render(TDate, text, g);
+    return render(
+        TDate,
+        dateString(appClock().now().date(), localeSeparators().date, FProgramFontSize == mbbig), g);
 }
 
 QString CrossEngine::RenderTemperature(const GlyphMetrics& g)
@@ -545,64 +471,19 @@ QString CrossEngine::RenderTemperature(const GlyphMetrics& g)
 
 QString CrossEngine::RenderText(const GlyphMetrics& g)
 {
-    QString text = FProgramContent;
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
-    if (text.isEmpty())
-        text = QStringLiteral(" ");
-    return render(TText1, text, g);
+    return render(TText1, textString(FProgramContent), g);
 }
 
-QString CrossEngine::render(TProgram kind, const QString& source, const GlyphMetrics& g)
+QString CrossEngine::render(TProgram kind, const QString& text, const GlyphMetrics& g)
 {
-    QString text = source;
-    text.replace(QLatin1Char('-'), QLatin1Char('/'));
     const int m = FModeWidth;
-    const int characters = int(text.size());
-    MyArray_.clear();
+    RenderedContent r = renderContent(m, kind, FProgramFontSize, text, g);
+    MyArray_ = std::move(r.dots);
     pingmu_.clear();
-    if (g.valid() && (m == 8 || m == 16)) {
-        const bool extraCell = (kind == TTime || kind == TTem) ? text.contains(QLatin1Char(':'))
-                               : kind == TDate                 ? text.contains(QLatin1Char('/'))
-                                                               : false;
-        const std::size_t columns = std::size_t(2 * (characters + (extraCell ? 1 : 0)) * g.w);
-        MyArray_.assign(std::size_t(m), std::vector<std::uint8_t>(columns, 0));
+    if (!MyArray_.empty()) {
         pingmu_.assign(std::size_t(3 * m), std::vector<std::uint8_t>(std::size_t(6 * m), 0));
-        // "HH:nn" and "DD/MM" share the separator's last column to fit the band exactly.
-        const bool overlap =
-            m == 8 && (kind == TTime || kind == TDate) && FProgramFontSize != mbbig;
-        const int last = g.t + g.h - 1;
-        for (int i = 0; i < m; ++i) {
-            for (int j = 0; j < characters * g.w; ++j) {
-                if (i < g.t || i > last) {
-                    MyArray_[std::size_t(i)][std::size_t(j)] = 0;
-                    continue;
-                }
-                const int n = j / g.w, col = j % g.w, k = i - g.t;
-                const std::uint32_t c = text.at(n).unicode();
-                std::uint8_t byte = 0;
-                int bitColumn = col;
-                if (m == 8) {
-                    byte = kind == TTem && (n == 2 || n == 3) ? Glyphs::degreeRow(n - 2, k)
-                                                              : Glyphs::narrowRow(c, k);
-                } else if (FProgramFontSize == mbsmall) {
-                    byte = Glyphs::smallRow(c, k);
-                } else if (FProgramFontSize == mbmid) {
-                    byte = Glyphs::mediumRow(c, k);
-                } else {
-                    byte = Glyphs::bigRow(c, col >= 8 ? 1 : 0, k);
-                    bitColumn = col % 8;
-                }
-                const std::uint8_t dot = bitColumn < 8 ? (byte >> (7 - bitColumn)) & 1 : 0;
-                const int to = overlap && n >= 3 ? j - 1 : j;
-                MyArray_[std::size_t(i)][std::size_t(to)] = dot;
-            }
-        }
-        const bool bandWide =
-            m == 8 &&
-            (((kind == TTime || kind == TDate) && FProgramFontSize != mbbig) || kind == TTem);
-        longTextShow_ = bandWide ? 24 : characters * g.w;
+        longTextShow_ = r.longTextShow;
     }
     ClearDisplay();
-    return text;
+    return r.text;
 }

@@ -1,15 +1,13 @@
 #pragma once
-// The simulated LED cross without a screen: dot geometry, the content and screen buffers, the
-// start of an entry and the step of each show style. It paints through a CrossCanvas and tells
-// its owner how to run the step timer and when an entry has been shown once.
+// The simulated LED cross without a screen: dot geometry, painting, the content and screen
+// buffers and the playback state; the start of an entry and each tick are handed to the show
+// style (ShowStyles). It paints through a CrossCanvas and tells its owner how to run the step
+// timer and when an entry has been shown once.
 #include "core/CrossTypes.h"
+#include "cross/ContentRender.h"
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <vector>
-
-// [row][column], each byte 0 (dark) or 1 (lit).
-using TMyArray = std::vector<std::vector<std::uint8_t>>;
 
 // A square pixel canvas the engine paints on.
 class CrossCanvas
@@ -19,14 +17,6 @@ public:
     virtual void resize(int side) = 0;
     // Fills [left, right) x [top, bottom), clipped to the canvas.
     virtual void fillRect(int left, int top, int right, int bottom, TColor color) = 0;
-};
-
-struct GlyphMetrics
-{
-    int w = 0; // cell width in dots
-    int h = 0; // glyph height in dots
-    int t = 0; // first band row of the glyph
-    bool valid() const { return w > 0; }
 };
 
 // Pixel rectangle of one dot, right and bottom exclusive.
@@ -101,6 +91,9 @@ public:
     std::uint16_t ArmFirst() const { return armFirst_; }
     std::uint16_t ArmLast() const { return armLast_; }
     std::uint8_t GlyphWidth() const { return glyphWidth_; }
+    // The character cell of the per-character styles.
+    int CellFirst() const { return cellFirst_; }
+    int CellLast() const { return cellLast_; }
     int side() const { return side_; }
     bool isCornerDot(int x, int y) const;
     DotRect dotRect(int x, int y) const;
@@ -113,6 +106,11 @@ public:
     std::int32_t FlagTimeLenghth() const { return FlagTimeLenghth_; }
     std::int32_t TimeDisplay_StayTime() const { return TimeDisplay_StayTime_; }
     std::uint8_t TimeDisplay_Flag() const { return TimeDisplay_Flag_; }
+    std::int32_t TimeDisplay_Sum() const { return TimeDisplay_Sum_; }
+    bool TimeDisplay_isbool() const { return TimeDisplay_isbool_; }
+    bool TimeDisplay_loop() const { return TimeDisplay_loop_; }
+    bool TimeDisplay_Preview() const { return TimeDisplay_Preview_; }
+    bool PlayingAni() const { return PlayingAni_; }
 
     void InitDefaults(std::uint16_t m);
     void ApplyModeWidth(std::uint16_t m);
@@ -135,6 +133,9 @@ public:
     void TickTemperature();
     void TickDate();
     void TickText();
+    // Moves the screen buffer one step of a moving style; leaving is false while content
+    // still enters.
+    void ComposeFrame(int s, bool leaving, std::int32_t style);
 
     GlyphMetrics GetGlyphMetrics(TProgram kind) const;
     QString RenderTime(const GlyphMetrics& g);
@@ -143,36 +144,31 @@ public:
     QString RenderText(const GlyphMetrics& g);
 
 private:
-    using StartFn = void (CrossEngine::*)(TProgram kind, int contentWidth);
-    using TickFn = void (CrossEngine::*)(TProgram kind);
-    struct ShowStyle
-    {
-        int multiplier = 0;
-        std::uint8_t kinds = 0;  // bit per TProgram the style plays
-        StartFn start = nullptr; // nullptr: not played
-        TickFn tick = nullptr;
-    };
-    static const ShowStyle* showStyle(std::int32_t style);
-
-    // One function per show style: set-up at the start and the step on every tick.
-    void startStatic(TProgram kind, int contentWidth);
-    void startBlink(TProgram kind, int contentWidth);
-    void tickStatic(TProgram kind);
-    void tickBlink(TProgram kind);
+    friend struct ShowStyles; // the styles run the playback state
 
     void startEntry(TProgram kind);
     void tickEntry(TProgram kind);
     QString render(TProgram kind, const QString& text, const GlyphMetrics& g);
+    int bandWidth() const { return 3 * FModeWidth; }
     void setTimer(bool enabled, int interval);
     void setTimerEnabled(bool enabled) { setTimer(enabled, timerInterval_); }
     void setHoldTime() { TimeDisplay_StayTime_ = std::int32_t(FProgramDelay) * 2000; }
+    void startHold();
     bool holdElapsed();
     void raiseReceiveState();
+    // Out of range reads as dark.
     std::uint8_t contentBit(int row, int column) const;
+    std::uint8_t bufferBit(int row, int column) const;
     void paintDot(int x, int y, TColor color);
     void paintBandDot(int x, int r, std::uint8_t bit);
     // A step paints only while its timer is still on; otherwise it clears and gives up.
     bool stepMayPaint();
+    // Band dot (x, r) with the bit's colour, or with these colours for lit and dark, as a
+    // step paints it; false when the step has to give up.
+    bool stepPaintBandDot(int x, int r, std::uint8_t bit);
+    bool stepPaintBandDot(int x, int r, std::uint8_t bit, TColor lit, TColor dark);
+    // The band from pingmu, as a step paints it.
+    bool stepPaintScreenBuffer();
 
     CrossCanvas* canvas_ = nullptr;
 
@@ -204,6 +200,8 @@ private:
     std::uint16_t armFirst_ = 24;
     std::uint16_t armLast_ = 47;
     std::uint8_t glyphWidth_ = 0;
+    int cellFirst_ = 0;
+    int cellLast_ = 0;
     int side_ = 288;
 
     std::int32_t TimeDisplay_StayTime_ = 0;

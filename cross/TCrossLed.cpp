@@ -1,4 +1,5 @@
 #include "cross/TCrossLed.h"
+#include "core/Clock.h"
 #include <QPainter>
 #include <QTimer>
 
@@ -29,10 +30,14 @@ void TCrossLed::syncTimer()
 {
     // A 0 ms QTimer would fire on every pass of the event loop; speed 0 must never step.
     if (engine_.timerRunning()) {
-        if (!FSteptime->isActive() || FSteptime->interval() != engine_.timerInterval())
+        if (!FSteptime->isActive() || FSteptime->interval() != engine_.timerInterval()) {
             FSteptime->start(engine_.timerInterval());
-    } else {
+            schedule_.start(appClock().tickCount(), engine_.timerInterval());
+            ++timerStarts_;
+        }
+    } else if (FSteptime->isActive()) {
         FSteptime->stop();
+        ++timerStarts_;
     }
 }
 
@@ -43,7 +48,15 @@ void TCrossLed::changed()
 
 void TCrossLed::SteptimeTimer()
 {
-    engine_.SteptimeTimer();
+    const quint64 run = timerStarts_;
+    const int owed = schedule_.due(appClock().tickCount());
+    for (int i = 0; i < owed; ++i) {
+        engine_.SteptimeTimer();
+        ++stepsRun_;
+        // A step that stopped or restarted the cross (its owner's handler) ends what was owed.
+        if (timerStarts_ != run)
+            break;
+    }
     changed();
 }
 

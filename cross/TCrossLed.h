@@ -3,6 +3,7 @@
 // timer. Owners show an entry with Stop := True, the entry's properties, then Start := True.
 #include "cross/CrossEngine.h"
 #include "cross/CrossImageCanvas.h"
+#include "cross/StepSchedule.h"
 #include <QFont>
 #include <QWidget>
 
@@ -79,8 +80,11 @@ public:
 
     CrossEngine& engine() { return engine_; }
     const QImage& canvasImage() const { return canvas_.image(); }
-    // The step timer FSteptime (never started with an interval of 0).
+    // The step timer FSteptime (never started with an interval of 0). A tick runs every step
+    // owed since the timer started, so a late tick does not slow the effect (StepSchedule).
     QTimer* stepTimer() const { return FSteptime; }
+    // Steps run since the cross was created.
+    quint64 stepsRun() const { return stepsRun_; }
 
 signals:
     // The current entry has been shown once. A handler may set Stop and Start at once.
@@ -97,6 +101,9 @@ private:
     CrossImageCanvas canvas_;
     CrossEngine engine_;
     QTimer* FSteptime = nullptr;
+    StepSchedule schedule_;
+    quint64 timerStarts_ = 0; // tells a step loop that a step restarted or stopped the timer
+    quint64 stepsRun_ = 0;
     QFont FProgramCrossFont;
 };
 

@@ -1,7 +1,12 @@
 list(APPEND ORVANE_CORE_SOURCES
+  cross/CellStyles.cpp
+  cross/ContentRender.cpp
   cross/CrossEngine.cpp
   cross/Glyphs.cpp
   cross/GlyphTables.cpp
+  cross/MovingStyles.cpp
+  cross/ShowStyles.cpp
+  cross/StepSchedule.cpp
 )
 list(APPEND ORVANE_GUI_SOURCES
   cross/CrossImageCanvas.cpp

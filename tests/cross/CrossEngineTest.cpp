@@ -1,7 +1,6 @@
 #include "CrossTestSupport.h"
 #include "core/Clock.h"
 #include "cross/Glyphs.h"
-#include "support/ProcessStateGuard.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,47 +13,8 @@ const Rows Time0905 = {
 const Rows Dark(8, std::string(24, '.'));
 const Rows Lit(8, std::string(24, 'o'));
 
-class CrossEngineTest : public ::testing::Test
+class CrossEngineTest : public CrossEngineFixture
 {
-protected:
-    FakeClock clock;
-    ProcessStateGuard saved; // made before SetUp changes the clock and the separators
-    PixelCanvas canvas;
-    CrossEngine e{&canvas};
-    int events = 0;
-
-    void SetUp() override
-    {
-        clock.current = QDateTime(QDate(2026, 12, 10), QTime(9, 5, 0));
-        clock.ticks = 100000;
-        setAppClock(&clock);
-        setLocaleSeparators(LocaleSeparators{});
-        e.setModeWidth(8);
-        e.onReceiveState = [this] { ++events; };
-    }
-
-    // The owners' fixed sequence.
-    void show(TProgram kind, int style, int speed = 3, int delay = 1,
-              TProgramFontSizeAAA size = mbmid, const QString& content = {}, bool reversed = false)
-    {
-        e.setStop(true);
-        e.setProgramStyle(kind);
-        e.setProgramSpeed(std::uint8_t(speed));
-        e.setProgramDelay(std::uint8_t(delay));
-        e.setProgramContent(content);
-        e.setProgramFontSize(size);
-        e.setProramShowStyle(style);
-        e.setProgramReversed(reversed);
-        e.setStart(true);
-    }
-    // One step of the timer, as far as the owner would run it.
-    void tick(std::uint32_t ms)
-    {
-        clock.advance(ms);
-        if (e.timerRunning())
-            e.SteptimeTimer();
-    }
-    Rows band() const { return bandRows(e, canvas); }
 };
 
 TEST_F(CrossEngineTest, GeometryAtWidthEight)
@@ -482,7 +442,9 @@ TEST_F(CrossEngineTest, StylesNotPlayedStartNothing)
         {"short date, style 3", TDate, 3, mbsmall},
         {"short date, style 2", TDate, 2, mbsmall},
         {"text, style 5", TText1, 5, mbsmall},
-        {"time, style 3 (later)", TTime, 3, mbmid},
+        {"short date, style 4", TDate, 4, mbsmall},
+        {"big temperature, style 5", TTem, 5, mbbig},
+        {"text, style 13", TText1, 13, mbsmall},
         {"big time", TTime, 1, mbbig},
         {"second text kind", TText2, 1, mbsmall},
         {"no entry", TNone, 1, mbsmall},

@@ -1,7 +1,10 @@
 #pragma once
 // A plain pixel canvas and readers that turn the cross into rows of 'o' (lit) and '.' (dark).
+#include "core/Clock.h"
 #include "cross/CrossEngine.h"
+#include "support/ProcessStateGuard.h"
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -69,3 +72,57 @@ inline std::vector<std::string> contentRows(const CrossEngine& e, int first, int
 }
 
 using Rows = std::vector<std::string>;
+
+// A width-8 engine on a fake clock and a plain canvas, counting OnReceiveState.
+class CrossEngineFixture : public ::testing::Test
+{
+protected:
+    FakeClock clock;
+    ProcessStateGuard saved; // made before SetUp changes the clock and the separators
+    PixelCanvas canvas;
+    CrossEngine e{&canvas};
+    int events = 0;
+
+    void SetUp() override
+    {
+        clock.current = QDateTime(QDate(2026, 12, 10), QTime(9, 5, 0));
+        clock.ticks = 100000;
+        setAppClock(&clock);
+        setLocaleSeparators(LocaleSeparators{});
+        e.setModeWidth(8);
+        e.onReceiveState = [this] { ++events; };
+    }
+    // The owners' fixed sequence.
+    void show(TProgram kind, int style, int speed = 3, int delay = 1,
+              TProgramFontSizeAAA size = mbmid, const QString& content = {}, bool reversed = false)
+    {
+        e.setStop(true);
+        e.setProgramStyle(kind);
+        e.setProgramSpeed(std::uint8_t(speed));
+        e.setProgramDelay(std::uint8_t(delay));
+        e.setProgramContent(content);
+        e.setProgramFontSize(size);
+        e.setProramShowStyle(style);
+        e.setProgramReversed(reversed);
+        e.setStart(true);
+    }
+    // One step of the timer, as far as the owner would run it.
+    void tick(std::uint32_t ms)
+    {
+        clock.advance(ms);
+        if (e.timerRunning())
+            e.SteptimeTimer();
+    }
+    // n steps at the entry's own interval.
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            tick(std::uint32_t(e.timerInterval()));
+    }
+    // The whole band, 3m x m, whatever the width.
+    Rows band() const
+    {
+        const int m = e.ModeWidth();
+        return dotRows(e, canvas, 0, m, 3 * m, m, e.TextColor());
+    }
+};

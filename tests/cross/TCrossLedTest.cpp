@@ -109,6 +109,52 @@ TEST_F(CrossWidgetTest, HandlerRestartsTheCrossFromInsideTheEvent)
     EXPECT_FALSE(c.stepTimer()->isActive());
 }
 
+// The step timer fires now, on the fake clock, without waiting for it.
+void fire(TCrossLed& c)
+{
+    ASSERT_TRUE(c.stepTimer()->isActive());
+    ASSERT_TRUE(QMetaObject::invokeMethod(c.stepTimer(), "timeout"));
+}
+
+TEST_F(CrossWidgetTest, ALateTickRunsTheStepsOwed)
+{
+    TCrossLed c;
+    ApplyCrossDesignValues(c);
+    showEntry(c, TTime, 3, 3, 1); // scroll left: 2 columns every 57 ms
+    clock.advance(3 * 57);
+    fire(c);
+    EXPECT_EQ(c.stepsRun(), 3u);
+    EXPECT_EQ(c.engine().flagTextShow(), 6);
+    clock.advance(57);
+    fire(c);
+    EXPECT_EQ(c.stepsRun(), 4u);
+    EXPECT_EQ(c.engine().flagTextShow(), 8);
+}
+
+TEST_F(CrossWidgetTest, StepsOwedEndWhenTheOwnerRestartsTheCross)
+{
+    TCrossLed c;
+    ApplyCrossDesignValues(c);
+    int calls = 0;
+    bool restart = true;
+    QObject::connect(&c, &TCrossLed::OnReceiveState, &c, [&] {
+        ++calls;
+        if (restart) {
+            c.setStop(true);
+            c.setStart(true);
+        }
+    });
+    showEntry(c, TTime, 1, 3, 0); // static without hold: every step tells the owner
+    clock.advance(4 * 57);
+    fire(c);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(c.stepsRun(), 1u);
+    restart = false; // an owner that lets it run hears of every step owed
+    clock.advance(4 * 57);
+    fire(c);
+    EXPECT_EQ(calls, 5);
+}
+
 TEST_F(CrossWidgetTest, MainWindowShowsTheCrossThroughItsCornerMasks)
 {
     TestAppDir app;

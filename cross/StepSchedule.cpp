@@ -1,0 +1,29 @@
+#include "cross/StepSchedule.h"
+#include <algorithm>
+
+namespace {
+constexpr int MaxBacklogMs = 250;
+}
+
+void StepSchedule::start(std::uint32_t now, int interval)
+{
+    origin_ = now;
+    interval_ = std::max(interval, 1);
+    done_ = 0;
+}
+
+int StepSchedule::due(std::uint32_t now)
+{
+    const std::int64_t elapsed = std::uint32_t(now - origin_); // survives the tick count wrap
+    // A tick on time may read a millisecond short on a millisecond clock.
+    const std::int64_t owed = (elapsed + 1) / interval_;
+    const std::int64_t cap = std::max<std::int64_t>(4, MaxBacklogMs / interval_);
+    std::int64_t n = std::max<std::int64_t>(owed - done_, 0);
+    if (n > cap) {
+        n = cap;
+        // Forget the rest: count from here as if on time.
+        origin_ = std::uint32_t(now - std::uint32_t((done_ + n) * interval_));
+    }
+    done_ += n;
+    return int(n);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The step timer's pace. Timers tick late (a busy machine; desktops whose timers tick every
+// 10-16 ms cannot keep 5 ms), and a late tick moves the timer's own schedule: run one step
+// per tick and an effect slows down. Instead each tick runs the steps owed since the timer
+// started, one per interval. A backlog of more than a quarter second (a suspended machine)
+// is dropped rather than played at once.
+#include <cstdint>
+
+class StepSchedule
+{
+public:
+    // The timer started at `now` (ms) with this interval.
+    void start(std::uint32_t now, int interval);
+    // Steps to run on a tick at `now`, counted as run: those owed by then, none when the
+    // steps are ahead.
+    int due(std::uint32_t now);
+    int interval() const { return interval_; }
+
+private:
+    std::uint32_t origin_ = 0;
+    int interval_ = 0;
+    std::int64_t done_ = 0;
+};
