@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, only those that are missing.
+# Installs the Debian packages the project needs, only those that are missing. clang with its
+# runtimes (libFuzzer, sanitizers) and llvm's symbolizer serve the fuzz and sanitizer runs.
 set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
@@ -9,6 +10,7 @@ PACKAGES=(
   xvfb xauth imagemagick x11-utils
   fonts-comic-neue fonts-wine fonts-liberation2 fonts-dejavu-core
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
+  git clang-format clang libclang-rt-14-dev llvm
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

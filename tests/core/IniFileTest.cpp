@@ -53,6 +53,21 @@ TEST(IniFile, Encodings)
         EXPECT_EQ(IniFile::fromBytes(bytes).readString("l", "k"), expected);
 }
 
+// UTF-8 cannot hold a lone UTF-16 surrogate: one read from a damaged file becomes U+FFFD at
+// once, so what is read is what is saved. A proper pair stays whole.
+TEST(IniFile, LoneSurrogatesReadAsReplacementCharacter)
+{
+    const char16_t text[] = u"[L]\r\nK=a\xD800x\xDC00\xD83D\xDC8A\xD800\r\n";
+    QByteArray utf16le("\xFF\xFE", 2);
+    utf16le.append(reinterpret_cast<const char*>(text), int(sizeof text - 2));
+    const QString expected = QStringLiteral("a\uFFFDx\uFFFD\U0001F48A\uFFFD");
+    const IniFile ini = IniFile::fromBytes(utf16le);
+    EXPECT_EQ(ini.readString("L", "K"), expected);
+    IniFile copy;
+    copy.writeString("L", "K", ini.readString("L", "K"));
+    EXPECT_EQ(IniFile::fromBytes(copy.toBytes()).readString("L", "K"), expected);
+}
+
 TEST(IniFile, WriteKeepsOtherLinesAndSavesAtomically)
 {
     QTemporaryDir dir;
