@@ -6,6 +6,8 @@
 #include "link/DeviceLink.h"
 #include "link/TfrmDataMonitorWnd.h"
 #include "link/TfrmTipsWnd.h"
+#include "settings/TFrmCrossSnListWnd.h"
+#include "settings/TfrmRegisterWnd.h"
 #include "ui/ApplyLanguage.h"
 #include <QCoreApplication>
 
@@ -13,6 +15,8 @@ AppWindows::AppWindows()
 {
     // Creation order: the main window first, then the others as start-up lists them.
     main_ = std::make_unique<TMainFrm>();
+    register_ = std::make_unique<TfrmRegisterWnd>(main_->deviceLink(), main_.get());
+    crossSnList_ = std::make_unique<TFrmCrossSnListWnd>(main_.get());
     dataMonitor_ = std::make_unique<TfrmDataMonitorWnd>(main_->deviceLink()->log(), main_.get());
     tips_ = std::make_unique<TfrmTipsWnd>(main_->deviceLink(), main_.get());
     about_ = std::make_unique<TfrmAboutWnd>();
@@ -34,6 +38,13 @@ AppWindows::AppWindows()
         if (endProgram)
             endProgram();
     });
+    main_->showRegisterWndModeless = [this] { register_->showModeless(); };
+    main_->showRegisterWnd = [this] { register_->showModal(); };
+    register_->raiseProgressWnd = [this] {
+        if (tips_->isVisible())
+            tips_->raise();
+    };
+    selectCrosses = [this] { return crossSnList_->chooseCrosses(); };
     main_->showMonitorWnd = [this] {
         dataMonitor_->show();
         dataMonitor_->raise();
@@ -44,7 +55,8 @@ AppWindows::~AppWindows() = default;
 
 std::vector<QWidget*> AppWindows::all() const
 {
-    return {main_.get(), dataMonitor_.get(), tips_.get(), about_.get(), language_.get()};
+    return {main_.get(), register_.get(), crossSnList_.get(), dataMonitor_.get(),
+            tips_.get(), about_.get(),    language_.get()};
 }
 
 void AppWindows::SetLanguage(const QString& language)

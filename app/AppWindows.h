@@ -12,6 +12,8 @@ class TfrmAboutWnd;
 class TfrmLanguageWnd;
 class TfrmDataMonitorWnd;
 class TfrmTipsWnd;
+class TfrmRegisterWnd;
+class TFrmCrossSnListWnd;
 
 class AppWindows
 {
@@ -24,6 +26,8 @@ public:
     TfrmLanguageWnd* languageWnd() const { return language_.get(); }
     TfrmDataMonitorWnd* dataMonitorWnd() const { return dataMonitor_.get(); }
     TfrmTipsWnd* tipsWnd() const { return tips_.get(); }
+    TfrmRegisterWnd* registerWnd() const { return register_.get(); }
+    TFrmCrossSnListWnd* crossSnListWnd() const { return crossSnList_.get(); }
 
     // Every window, in the order the language is applied to them.
     std::vector<QWidget*> all() const;
@@ -34,8 +38,14 @@ public:
     // Ends the program once the main window has closed, whatever other window is still open.
     std::function<void()> endProgram;
 
+    // The cross selection, shown modally before a send: true when the user confirmed it
+    // (TargetSerialList then holds the chosen crosses).
+    std::function<bool()> selectCrosses;
+
 private:
     std::unique_ptr<TMainFrm> main_;
+    std::unique_ptr<TfrmRegisterWnd> register_;
+    std::unique_ptr<TFrmCrossSnListWnd> crossSnList_;
     std::unique_ptr<TfrmDataMonitorWnd> dataMonitor_;
     std::unique_ptr<TfrmTipsWnd> tips_;
     std::unique_ptr<TfrmAboutWnd> about_;
