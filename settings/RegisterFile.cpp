@@ -70,8 +70,11 @@ QString formatCell(QString cell)
 
 Rows parse(const QString& input)
 {
+    // NULs (UTF-16 read as 8-bit text) and stray byte-order marks (files joined together)
+    // are nothing a cell can use.
     QString text = input;
     text.remove(QChar(0));
+    text.remove(QChar(0xFEFF));
     Rows rows;
     qsizetype at = 0;
     const qsizetype n = text.size();

@@ -23,9 +23,9 @@ constexpr qsizetype MaxRows = 10000;
 constexpr qsizetype MaxCells = 32;       // per row
 constexpr qsizetype MaxCellLength = 256; // characters
 
-// Rows of a text. Empty lines give no row; NUL characters are dropped. A cell that starts
-// with a quote runs to the closing quote (a missing one: to the end of the line) and anything
-// after it up to the next comma is kept; any other cell is taken as it stands.
+// Rows of a text. Empty lines give no row; NUL characters and byte-order marks are dropped. A cell
+// that starts with a quote runs to the closing quote (a missing one: to the end of the line) and
+// anything after it up to the next comma is kept; any other cell is taken as it stands.
 Rows parse(const QString& text);
 // Rows of a file's bytes, after finding their encoding.
 Rows decode(const QByteArray& bytes);

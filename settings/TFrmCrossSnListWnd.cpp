@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QTableWidget>
+#include <algorithm>
 
 TFrmCrossSnListWnd::TFrmCrossSnListWnd(QWidget* mainWindow)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), centreOn_(mainWindow)
@@ -38,9 +39,13 @@ TFrmCrossSnListWnd::TFrmCrossSnListWnd(QWidget* mainWindow)
     NextGrid1->verticalHeader()->setDefaultSectionSize(20);
     NextGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     NextGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+    NextGrid1->setFocusPolicy(Qt::NoFocus);
     NextGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     NextGrid1->setColumnWidth(ColCheck, 24);
-    NextGrid1->setColumnWidth(ColSerial, 78);
+    // 78 pixels hold a serial in the design font; wider fonts get the width they need.
+    NextGrid1->setColumnWidth(ColSerial, std::max(78, NextGrid1->fontMetrics().horizontalAdvance(
+                                                          QStringLiteral("WW000-0000")) +
+                                                          12));
     for (int c = ColSerial + 1; c < ColumnCount; ++c)
         NextGrid1->setColumnHidden(c, true);
     NextGrid1->setShowGrid(false);

@@ -336,7 +336,7 @@ TEST_F(SelectionWindow, BorderlessWhiteAndTheGivenSize)
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(w.NextGrid1->columnCount(), 6);
-    EXPECT_EQ(w.NextGrid1->columnWidth(TFrmCrossSnListWnd::ColSerial), 78);
+    EXPECT_GE(w.NextGrid1->columnWidth(TFrmCrossSnListWnd::ColSerial), 78);
     for (int c = 2; c < 6; ++c)
         EXPECT_TRUE(w.NextGrid1->isColumnHidden(c));
     EXPECT_EQ(w.edt1->text(), "KM010-0006");

@@ -95,6 +95,10 @@ TEST(RegisterFile, DamagedLinesGiveWhatCanBeRead)
                     "123-4567,0,1",
                     18),
          {{"1", "AB123-4567", "0", "1"}}},
+        {"byte-order marks inside (files joined together)",
+         "1,A\r\n\xEF\xBB\xBF"
+         "2,B\xEF\xBB\xBF",
+         {{"1", "A"}, {"2", "B"}}},
         {"odd UTF-16 length: the whole lines survive",
          utf16le("1,AB123-4567\r\n2,CD765-0001\r\n") + "\x33",
          {{"1", "AB123-4567"}, {"2", "CD765-0001"}}},
