@@ -58,10 +58,8 @@ TfrmRegisterWnd::TfrmRegisterWnd(DeviceLink* link, QWidget* mainWindow)
     setWindowTitle(QStringLiteral("Register"));
     setWhiteBackground(this);
 
-    GroupBox1 = buildGroup("GroupBox1", QStringLiteral("Master"), "Button1", "NextGrid1",
-                           masterEdits_, Button1, NextGrid1);
-    GroupBox2 = buildGroup("GroupBox2", QStringLiteral("Slave"), "Button2", "NextGrid2",
-                           slaveEdits_, Button2, NextGrid2);
+    GroupBox1 = buildGroup(RegisterGrid::Master, masterEdits_, Button1, NextGrid1);
+    GroupBox2 = buildGroup(RegisterGrid::Slave, slaveEdits_, Button2, NextGrid2);
     Edit1 = masterEdits_[0];
     Edit2 = masterEdits_[1];
     Edit3 = masterEdits_[2];
@@ -86,17 +84,17 @@ TfrmRegisterWnd::TfrmRegisterWnd(DeviceLink* link, QWidget* mainWindow)
     setFixedSize(GroupWidth + 20, GroupHeight + 20);
 }
 
-QGroupBox* TfrmRegisterWnd::buildGroup(const char* groupName, const QString& title,
-                                       const char* buttonName, const char* gridName,
-                                       QLineEdit* (&edits)[3], QPushButton*& button,
-                                       QTableWidget*& grid)
+QGroupBox* TfrmRegisterWnd::buildGroup(RegisterGrid which, QLineEdit* (&edits)[3],
+                                       QPushButton*& button, QTableWidget*& grid)
 {
-    auto* group = named(new QGroupBox(title, this), groupName, ControlKind::GroupBox);
+    const bool master = which == RegisterGrid::Master;
+    auto* group =
+        named(new QGroupBox(master ? QStringLiteral("Master") : QStringLiteral("Slave"), this),
+              master ? "GroupBox1" : "GroupBox2", ControlKind::GroupBox);
     group->setGeometry(10, 10, GroupWidth, GroupHeight);
 
     const Part parts[3] = {Part::Prefix, Part::Middle, Part::Last};
     const int widths[3] = {34, 42, 52};
-    const bool master = QLatin1String(groupName) == QLatin1String("GroupBox1");
     int x = 10;
     for (int i = 0; i < 3; ++i) {
         const QString name = QStringLiteral("Edit%1").arg(master ? i + 1 : i + 4);
@@ -118,19 +116,20 @@ QGroupBox* TfrmRegisterWnd::buildGroup(const char* groupName, const QString& tit
         }
     }
     for (int i = 0; i < 3; ++i)
-        connect(edits[i], &QLineEdit::textEdited, this, [this, e = edits[i], edits = &edits] {
+        connect(edits[i], &QLineEdit::textEdited, this, [e = edits[i], edits = &edits] {
             const Part part = Part(e->property(PartProperty).toInt());
             if (const auto next = SerialEntry::focusAfterChange(part, e->text()))
                 (*edits)[int(*next)]->setFocus(Qt::OtherFocusReason);
         });
 
-    button = named(new QPushButton(QStringLiteral("OK"), group), buttonName, ControlKind::Button);
+    button = named(new QPushButton(QStringLiteral("OK"), group), master ? "Button1" : "Button2",
+                   ControlKind::Button);
     button->setGeometry(x + 4, 21, 60, 26);
     button->setAutoDefault(false);
     button->setDefault(!master); // Enter in the slave edits enrols
 
     grid = new QTableWidget(0, CrossRegister::ColumnCount, group);
-    grid->setObjectName(QLatin1String(gridName));
+    grid->setObjectName(master ? QStringLiteral("NextGrid1") : QStringLiteral("NextGrid2"));
     grid->setGeometry(10, 58, GridWidth, GridHeight);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();

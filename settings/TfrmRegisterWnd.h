@@ -66,8 +66,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QGroupBox* buildGroup(const char* groupName, const QString& title, const char* buttonName,
-                          const char* gridName, QLineEdit* (&edits)[3], QPushButton*& button,
+    QGroupBox* buildGroup(RegisterGrid which, QLineEdit* (&edits)[3], QPushButton*& button,
                           QTableWidget*& grid);
     QLineEdit* editOf(QObject* edit, SerialEntry::Part part) const;
     bool busy() const;
