@@ -8,6 +8,8 @@
 #include "link/TfrmTipsWnd.h"
 #include "settings/FrmBrightness.h"
 #include "settings/FrmCorrectionTemp.h"
+#include "settings/TFrmCrossSnListWnd.h"
+#include "settings/TfrmRegisterWnd.h"
 #include "settings/uFrmContour.h"
 #include "ui/ApplyLanguage.h"
 #include <QCoreApplication>
@@ -17,7 +19,9 @@ AppWindows::AppWindows()
     // Creation order: the main window first, then the others as start-up lists them.
     main_ = std::make_unique<TMainFrm>();
     DeviceLink* link = main_->deviceLink();
+    register_ = std::make_unique<TfrmRegisterWnd>(link, main_.get());
     brightness_ = std::make_unique<TfrmBrightnessWnd>(link, main_.get());
+    crossSnList_ = std::make_unique<TFrmCrossSnListWnd>(main_.get());
     dataMonitor_ = std::make_unique<TfrmDataMonitorWnd>(link->log(), main_.get());
     tips_ = std::make_unique<TfrmTipsWnd>(link, main_.get());
     correctionTemp_ = std::make_unique<TfrmCorrectionTempWnd>(link, main_.get());
@@ -41,6 +45,13 @@ AppWindows::AppWindows()
         if (endProgram)
             endProgram();
     });
+    main_->showRegisterWndModeless = [this] { register_->showModeless(); };
+    main_->showRegisterWnd = [this] { register_->showModal(); };
+    register_->raiseProgressWnd = [this] {
+        if (tips_->isVisible())
+            tips_->raise();
+    };
+    selectCrosses = [this] { return crossSnList_->chooseCrosses(); };
     main_->showMonitorWnd = [this] {
         dataMonitor_->show();
         dataMonitor_->raise();
@@ -50,6 +61,7 @@ AppWindows::AppWindows()
     const auto chooseCrosses = [this] { return selectCrosses && selectCrosses(); };
     brightness_->selectCrosses = chooseCrosses;
     contour_->selectCrosses = chooseCrosses;
+    main_->selectCrosses = chooseCrosses;
     main_->showBrightnessWnd = [this] { brightness_->execCentred(); };
     main_->showBrightnessWndToComplete = [this] { return brightness_->execCentred(); };
     main_->showContourWnd = [this] { contour_->execCentred(); };
@@ -60,8 +72,9 @@ AppWindows::~AppWindows() = default;
 
 std::vector<QWidget*> AppWindows::all() const
 {
-    return {main_.get(),           brightness_.get(), dataMonitor_.get(), tips_.get(),
-            correctionTemp_.get(), about_.get(),      language_.get(),    contour_.get()};
+    return {main_.get(),        register_.get(), brightness_.get(),     crossSnList_.get(),
+            dataMonitor_.get(), tips_.get(),     correctionTemp_.get(), about_.get(),
+            language_.get(),    contour_.get()};
 }
 
 void AppWindows::SetLanguage(const QString& language)

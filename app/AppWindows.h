@@ -12,7 +12,9 @@ class TfrmAboutWnd;
 class TfrmLanguageWnd;
 class TfrmDataMonitorWnd;
 class TfrmTipsWnd;
+class TfrmRegisterWnd;
 class TfrmBrightnessWnd;
+class TFrmCrossSnListWnd;
 class TfrmCorrectionTempWnd;
 class TfrmContour;
 
@@ -27,7 +29,9 @@ public:
     TfrmLanguageWnd* languageWnd() const { return language_.get(); }
     TfrmDataMonitorWnd* dataMonitorWnd() const { return dataMonitor_.get(); }
     TfrmTipsWnd* tipsWnd() const { return tips_.get(); }
+    TfrmRegisterWnd* registerWnd() const { return register_.get(); }
     TfrmBrightnessWnd* brightnessWnd() const { return brightness_.get(); }
+    TFrmCrossSnListWnd* crossSnListWnd() const { return crossSnList_.get(); }
     TfrmCorrectionTempWnd* correctionTempWnd() const { return correctionTemp_.get(); }
     TfrmContour* contourWnd() const { return contour_.get(); }
 
@@ -39,13 +43,15 @@ public:
 
     // Ends the program once the main window has closed, whatever other window is still open.
     std::function<void()> endProgram;
-    // The cross selection, shown modally before a setting is sent; true when it was confirmed
-    // (TargetSerialList then holds the chosen serials). Unset: nothing is ever chosen.
+    // The cross selection, shown modally before a send: true when the user confirmed it
+    // (TargetSerialList then holds the chosen crosses).
     std::function<bool()> selectCrosses;
 
 private:
     std::unique_ptr<TMainFrm> main_;
+    std::unique_ptr<TfrmRegisterWnd> register_;
     std::unique_ptr<TfrmBrightnessWnd> brightness_;
+    std::unique_ptr<TFrmCrossSnListWnd> crossSnList_;
     std::unique_ptr<TfrmDataMonitorWnd> dataMonitor_;
     std::unique_ptr<TfrmTipsWnd> tips_;
     std::unique_ptr<TfrmCorrectionTempWnd> correctionTemp_;

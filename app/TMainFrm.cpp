@@ -261,6 +261,10 @@ void TMainFrm::buildMenus()
         a->setVisible(it.visible);
         *it.slot = a;
     }
+    connect(actRegisteration1, &QAction::triggered, this, [this] {
+        if (showRegisterWnd)
+            showRegisterWnd();
+    });
     connect(actFAQ1, &QAction::triggered, this, &TMainFrm::actFAQ);
     connect(actContact1, &QAction::triggered, this, &TMainFrm::actContact);
     connect(actExit1, &QAction::triggered, this, &TMainFrm::actExit);

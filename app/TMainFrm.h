@@ -98,6 +98,8 @@ public:
 
     // Hooks for windows that later parts bring; unset hooks do nothing.
     std::function<void()> showRegisterWndModeless;
+    // Tools > Register (modal).
+    std::function<void()> showRegisterWnd;
     std::function<void()> showLanguageWnd;
     std::function<void()> showAboutWnd;
     std::function<TEditorFrame*(TProgram kind)> createEditorFrame;
