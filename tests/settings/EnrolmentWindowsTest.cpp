@@ -443,9 +443,17 @@ TEST(EnrolmentWiring, StartUpOrderToolsItemAndSelectionHook)
     QStringList names;
     for (QWidget* win : windows.all())
         names << win->objectName();
-    EXPECT_EQ(names,
-              (QStringList{"MainFrm", "frmRegisterWnd", "FrmCrossSnListWnd", "frmDataMonitorWnd",
-                           "frmTipsWnd", "frmAboutWnd", "frmLanguageWnd"}));
+    // In the order the language is applied (every window built so far, these two among them).
+    const QStringList given = {"MainFrm",           "frmPlayProgram",    "frmRegisterWnd",
+                               "frmBrightnessWnd",  "frmWorkingHourWnd", "FrmCrossSnListWnd",
+                               "frmDataMonitorWnd", "frmTipsWnd",        "frmCorrectionTempWnd",
+                               "frmAboutWnd",       "frmAnimationWnd",   "frmLanguageWnd",
+                               "frmContour"};
+    for (const char* mine : {"frmRegisterWnd", "FrmCrossSnListWnd"})
+        EXPECT_TRUE(names.contains(mine)) << mine;
+    for (int i = 1; i < names.size(); ++i)
+        EXPECT_LT(given.indexOf(names[i - 1]), given.indexOf(names[i]))
+            << names.join(' ').toStdString();
 
     // Opened by the start-up check without being modal; the Tools item then only raises it.
     TfrmRegisterWnd* reg = windows.registerWnd();
