@@ -106,6 +106,17 @@ public:
     std::function<bool()> showBrightnessWndToComplete;
     std::function<void(const QString& folder)> saveData;
     std::function<void()> sendProgram;
+    // The cross selection window: true when targets were chosen. Unset: nothing chosen.
+    std::function<bool()> selectCrosses;
+
+    // --- program files (app/TMainFrmFiles.cpp) -----------------------------------------------
+    // `path` is a folder of the app folder ("Data"), where the dialogs start.
+    bool SaveData(const QString& path);
+    bool OpenData(const QString& path);
+    // The file dialogs, given their start folder: the chosen file, empty when cancelled.
+    // Tests replace them.
+    std::function<QString(const QString& folder)> SaveDialog1;
+    std::function<QString(const QString& folder)> OpenDialog1;
     std::function<void(const QString& languageValue)> setLanguageHook;
     // Opens a document or link; tests replace it.
     std::function<bool(const QUrl&)> openUrl;
@@ -130,6 +141,7 @@ public slots:
     void actFAQ();
     void actExit();
     void actContact();
+    void btn2Click();
     void chklst1Click();
     void btnlist1Click();
     void btnlist2Click();
@@ -165,6 +177,7 @@ private:
     static int functionButtonOf(TProgram kind);
 
     void setupDeviceLink();
+    void setupProgramFiles();
     DeviceLink* link_ = nullptr;
     SendInputGuard* sendGuard_ = nullptr;
 
