@@ -332,6 +332,10 @@ SaveResult save(const QString& fileName, const std::vector<const TCrossProgramDa
             return result;
         }
         QSqlQuery q(db);
+        // The temporary file is thrown away on any failure: its journal can stay in memory.
+        // The commit still reaches the disk before the file takes the target's place.
+        q.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+        q.exec(QStringLiteral("PRAGMA synchronous = FULL"));
         if (g_pageLimit > 0)
             q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(g_pageLimit));
         if (!db.transaction()) {

@@ -89,11 +89,12 @@ bool isIntegerVariant(const QVariant& v)
     }
 }
 
-// Text of a string field; none for a null or a value that is no text.
+// Text of a string field; none for a value that is no text. An empty value is an empty text
+// (legacy tables keep empty texts so).
 std::optional<QString> toText(const QVariant& v)
 {
-    if (v.isNull() || !v.isValid())
-        return std::nullopt;
+    if (!v.isValid() || v.isNull())
+        return QStringLiteral("");
     if (v.typeId() == QMetaType::QString)
         return v.toString();
     if (isIntegerVariant(v))
@@ -240,6 +241,14 @@ void Settings::applyTo(TIniCrossConfigOptions& o) const
     o.Nor_WorkingHourPowerOFFTimeValue = Nor_WorkingHourPowerOFFTimeValue;
 }
 
+namespace {
+// An empty text is stored as an empty text, never as no value: most fields are required.
+QString stored(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+} // namespace
+
 std::vector<Row> toRows(const std::vector<const TCrossProgramData*>& entries,
                         const Settings& settings)
 {
@@ -253,7 +262,7 @@ std::vector<Row> toRows(const std::vector<const TCrossProgramData*>& entries,
         r[F_MiniCrossVisible] = e.MiniCrossVisible;
         r[F_TextColor] = colorToText(e.TextColor);
         r[F_ProgramStyle] = int(e.ProgramStyle);
-        r[F_ProgramName] = e.ProgramName;
+        r[F_ProgramName] = stored(e.ProgramName);
         // The glyphs are the cross's own; these fields keep the layout.
         r[F_ProgramCrossFontName] = QStringLiteral("Arial");
         r[F_ProgramCrossFontsize] = 8;
@@ -268,21 +277,21 @@ std::vector<Row> toRows(const std::vector<const TCrossProgramData*>& entries,
         // Content that does not fit in the pieces stays whole here: checkSizes refuses it.
         if (const std::optional<Pieces> pieces = splitContent(e.ProgramContent)) {
             for (int k = 0; k < PieceCount; ++k)
-                r[std::size_t(F_ProgramContent1 + k)] = (*pieces)[std::size_t(k)];
+                r[std::size_t(F_ProgramContent1 + k)] = stored((*pieces)[std::size_t(k)]);
         } else {
-            r[F_ProgramContent1] = e.ProgramContent;
+            r[F_ProgramContent1] = stored(e.ProgramContent);
             for (int k = 1; k < PieceCount; ++k)
-                r[std::size_t(F_ProgramContent1 + k)] = QString();
+                r[std::size_t(F_ProgramContent1 + k)] = stored(QString());
         }
         r[F_ProgramChecked] = e.ProgramChecked;
         r[F_Nor_BrightnessValue] = int(settings.Nor_BrightnessValue);
         for (int d = 0; d < 7; ++d)
             r[std::size_t(F_Nor_WorkingHour_SunValue + d)] =
-                settings.Nor_WorkingHourDayValues[std::size_t(d)];
-        r[F_NonStopCheckedValue] = settings.Nor_WorkingHourNonStopCheckedValue;
+                stored(settings.Nor_WorkingHourDayValues[std::size_t(d)]);
+        r[F_NonStopCheckedValue] = stored(settings.Nor_WorkingHourNonStopCheckedValue);
         r[F_PowerCheckedValue] = settings.Nor_WorkingHourPowerCheckedValue;
-        r[F_PowerOnTimeValue] = settings.Nor_WorkingHourPowerOnTimeValue;
-        r[F_PowerOFFTimeValue] = settings.Nor_WorkingHourPowerOFFTimeValue;
+        r[F_PowerOnTimeValue] = stored(settings.Nor_WorkingHourPowerOnTimeValue);
+        r[F_PowerOFFTimeValue] = stored(settings.Nor_WorkingHourPowerOFFTimeValue);
         rows.push_back(std::move(r));
     }
     return rows;
@@ -383,10 +392,7 @@ Converted convert(const RawTable& table)
 
         QString content;
         for (int p = 0; p < PieceCount; ++p) {
-            const QVariant& piece = value(row, F_ProgramContent1 + p);
-            if (piece.isNull() || !piece.isValid())
-                continue;
-            const std::optional<QString> t = toText(piece);
+            const std::optional<QString> t = toText(value(row, F_ProgramContent1 + p));
             if (!t)
                 return refuse(Refusal::BadValue, name(F_ProgramContent1 + p), rowNo);
             content += *t;

@@ -287,10 +287,35 @@ TEST(ProgramFile, ContentOf450CharactersInPiecesOf200_200_50)
     const QVariantList expected{
         content.left(200), content.mid(200, 200), content.mid(400), "", "", "", ""};
     EXPECT_EQ(rows[0], expected);
+    // The pieces past the end are empty texts, not missing values.
+    EXPECT_EQ(sql(file, {"SELECT COUNT(*) FROM Program WHERE ProgramContent4 IS NULL OR "
+                         "ProgramContent7 IS NULL"})[0][0]
+                  .toInt(),
+              0);
     const ProgramFile::OpenResult back = ProgramFile::open(file);
     ASSERT_TRUE(back);
     ASSERT_EQ(back.contents.entries.size(), 1u);
     EXPECT_EQ(back.contents.entries[0].ProgramContent, content);
+}
+
+TEST(ProgramFile, EmptyTextsAreStoredAsEmptyTexts)
+{
+    // No name, no content and settings that are all empty: every required field still has a
+    // value.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("blank.db");
+    TCrossProgramData blank;
+    blank.ProgramName = QString();
+    const std::vector<TCrossProgramData> entries{blank};
+    Settings empty;
+    ASSERT_TRUE(empty.Nor_WorkingHourDayValues[0].isNull());
+    const ProgramFile::SaveResult saved = ProgramFile::save(file, pointers(entries), empty);
+    ASSERT_TRUE(saved) << saved.error.message().toStdString();
+    const ProgramFile::OpenResult back = ProgramFile::open(file);
+    ASSERT_TRUE(back) << back.error.message().toStdString();
+    EXPECT_EQ(back.contents.entries[0].ProgramName, "");
+    EXPECT_EQ(back.contents.entries[0].ProgramContent, "");
+    EXPECT_EQ(*back.contents.settings, empty);
 }
 
 TEST(ProgramFile, EmptyListIsATableOfTheThirtySixFieldsWithoutRows)
