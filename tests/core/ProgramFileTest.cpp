@@ -14,6 +14,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace ProgramTable;
 using ProgramFile::Problem;
@@ -458,9 +459,33 @@ TEST(ProgramFile, FailedSaveLeavesTheEarlierFileWhole)
     EXPECT_EQ(r.error.problem, Problem::WriteFailed);
     EXPECT_FALSE(QFileInfo::exists(nowhere));
 
+    // A folder standing at the name.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.db"));
+    EXPECT_EQ(ProgramFile::save(dir.filePath("folder.db"), pointers(earlier), someSettings())
+                  .error.problem,
+              Problem::WriteFailed);
+    EXPECT_TRUE(QFileInfo(dir.filePath("folder.db")).isDir());
+
     // The same save that failed goes through once there is room.
     ASSERT_TRUE(ProgramFile::save(file, pointers(big), someSettings()));
     EXPECT_EQ(ProgramFile::open(file).contents.entries, big);
+}
+
+TEST(ProgramFile, ReadOnlyFolderKeepsTheEarlierFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    QTemporaryDir dir;
+    const QString file = dir.filePath("kept.db");
+    const auto entries = threeEntries();
+    ASSERT_TRUE(ProgramFile::save(file, pointers(entries), someSettings()));
+    const QByteArray before = readAll(file);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const ProgramFile::SaveResult r = ProgramFile::save(file, {}, someSettings());
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(r.error.problem, Problem::WriteFailed);
+    EXPECT_TRUE(r.error.message().contains(QDir::toNativeSeparators(file)));
+    EXPECT_EQ(readAll(file), before);
 }
 
 TEST(ProgramFile, FilesThatAreNotWholeProgramTablesAreRefused)
