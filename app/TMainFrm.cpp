@@ -99,6 +99,7 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent)
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     centreWindow(this);
     setupDeviceLink();
+    setupProgramFiles();
     FormCreate();
 }
 

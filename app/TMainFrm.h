@@ -112,6 +112,17 @@ public:
     std::function<void()> showCorrectionTempWnd;
     std::function<void(const QString& folder)> saveData;
     std::function<void()> sendProgram;
+    // The cross selection window: true when targets were chosen. Unset: nothing chosen.
+    std::function<bool()> selectCrosses;
+
+    // --- program files (app/TMainFrmFiles.cpp) -----------------------------------------------
+    // `path` is a folder of the app folder ("Data"), where the dialogs start.
+    bool SaveData(const QString& path);
+    bool OpenData(const QString& path);
+    // The file dialogs, given their start folder: the chosen file, empty when cancelled.
+    // Tests replace them.
+    std::function<QString(const QString& folder)> SaveDialog1;
+    std::function<QString(const QString& folder)> OpenDialog1;
     std::function<void(const QString& languageValue)> setLanguageHook;
     // CREATE A NEW PROGRAM: the cross selection window shown modally, true when it was
     // confirmed (unset: nothing chosen); then the random-animation window of btnfunc1.
@@ -150,6 +161,7 @@ public slots:
     void actFAQ();
     void actExit();
     void actContact();
+    void btn2Click();
     void chklst1Click();
     void btnlist1Click();
     void btnlist2Click();
@@ -185,6 +197,7 @@ private:
     static int functionButtonOf(TProgram kind);
 
     void setupDeviceLink();
+    void setupProgramFiles();
     DeviceLink* link_ = nullptr;
     SendInputGuard* sendGuard_ = nullptr;
 

@@ -5,5 +5,6 @@ list(APPEND ORVANE_GUI_SOURCES
   app/TfrmLanguageWnd.cpp
   app/TfrmStart.cpp
   app/TMainFrm.cpp
+  app/TMainFrmFiles.cpp
   app/TMainFrmLink.cpp
 )

@@ -7,9 +7,13 @@ list(APPEND ORVANE_CORE_SOURCES
   core/CommaText.cpp
   core/IniFile.cpp
   core/LanguageFiles.cpp
+  core/LegacyTable.cpp
   core/Levels.cpp
   core/MessageTexts.cpp
+  core/ParadoxHeader.cpp
+  core/ProgramFile.cpp
   core/ProgramList.cpp
+  core/ProgramTable.cpp
   core/Prompter.cpp
   core/SendState.cpp
   core/StartOptions.cpp
