@@ -112,8 +112,6 @@ public:
     std::function<void()> showCorrectionTempWnd;
     std::function<void(const QString& folder)> saveData;
     std::function<void()> sendProgram;
-    // The cross selection window: true when targets were chosen. Unset: nothing chosen.
-    std::function<bool()> selectCrosses;
 
     // --- program files (app/TMainFrmFiles.cpp) -----------------------------------------------
     // `path` is a folder of the app folder ("Data"), where the dialogs start.
@@ -124,8 +122,9 @@ public:
     std::function<QString(const QString& folder)> SaveDialog1;
     std::function<QString(const QString& folder)> OpenDialog1;
     std::function<void(const QString& languageValue)> setLanguageHook;
-    // CREATE A NEW PROGRAM: the cross selection window shown modally, true when it was
-    // confirmed (unset: nothing chosen); then the random-animation window of btnfunc1.
+    // CREATE A NEW PROGRAM and OPEN AN EXISTING PROGRAM: the cross selection window shown
+    // modally, true when it was confirmed (unset: nothing chosen); then, for a new program,
+    // the random-animation window of btnfunc1.
     std::function<bool()> selectCrosses;
     std::function<void()> showAnimationWnd;
     // Opens a document or link; tests replace it.
