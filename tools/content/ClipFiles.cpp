@@ -160,6 +160,30 @@ bool cataloguesAgree(const QString& root, const QSet<int>& clips, QString* error
     return true;
 }
 
+// Every frame at the animation window's size, then the first again: the loop's seam.
+QImage frameSheet(const std::vector<QImage>& frames)
+{
+    const int big = 2 * frames[0].width(), gap = 6, perRow = 6;
+    const int count = int(frames.size()) + 1;
+    QImage sheet(perRow * (big + gap) + gap,
+                 ((count + perRow - 1) / perRow) * (big + 2 * gap + 14) + gap,
+                 QImage::Format_RGB32);
+    sheet.fill(QColor(200, 200, 200));
+    QPainter p(&sheet);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    for (int k = 0; k < count; ++k) {
+        const int x = gap + (k % perRow) * (big + gap);
+        const int y = gap + (k / perRow) * (big + 2 * gap + 14);
+        p.drawImage(QRect(x, y, big, big), frames[std::size_t(k % int(frames.size()))]);
+        p.drawText(QRect(x, y + big, big, 16), Qt::AlignCenter,
+                   k < int(frames.size()) ? QString::number(k) : QStringLiteral("0 again"));
+    }
+    return sheet;
+}
+
 } // namespace
 
 bool writeCrossClips(const QString& root, QString* error)
@@ -243,25 +267,10 @@ bool writeClipSheets(const QString& root, const QString& folder)
             sheet.drawImage(label + (moments + k) * (side + gap), top,
                             white[std::size_t((2 * k + 1) * int(white.size()) / 4)]);
 
-        // Every frame at the animation window's size, then the first again: the loop's seam.
-        const int big = 2 * side, perRow = 6;
-        const int count = int(green.size()) + 1;
-        QImage detail(perRow * (big + gap) + gap,
-                      ((count + perRow - 1) / perRow) * (big + 2 * gap + 14) + gap,
-                      QImage::Format_RGB32);
-        detail.fill(QColor(200, 200, 200));
-        QPainter p(&detail);
-        p.setFont(font);
-        p.setPen(Qt::black);
-        for (int k = 0; k < count; ++k) {
-            const int x = gap + (k % perRow) * (big + gap);
-            const int y = gap + (k / perRow) * (big + 2 * gap + 14);
-            p.drawImage(QRect(x, y, big, big), green[std::size_t(k % int(green.size()))]);
-            p.drawText(QRect(x, y + big, big, 16), Qt::AlignCenter,
-                       k < int(green.size()) ? QString::number(k) : QStringLiteral("0 again"));
-        }
-        p.end();
-        ok = detail.save(folder + QStringLiteral("/clip_%1.png").arg(clip.number)) && ok;
+        ok = frameSheet(green).save(folder + QStringLiteral("/clip_%1.png").arg(clip.number)) &&
+             frameSheet(white).save(folder +
+                                    QStringLiteral("/clip_%1_white.png").arg(clip.number)) &&
+             ok;
     }
     sheet.end();
     return overview.save(folder + QStringLiteral("/clips.png")) && ok;

@@ -9,6 +9,6 @@
 bool writeCrossClips(const QString& root, QString* error);
 
 // Contact sheets of the clips written under root, for a person to look at: clips.png (a row of
-// moments of every clip, green then white) and clip_<n>.png (every frame of a clip, the first
-// again at the end to judge the loop), written into folder.
+// moments of every clip, green then white) and clip_<n>.png and clip_<n>_white.png (every
+// frame of a clip, the first again at the end to judge the loop), written into folder.
 bool writeClipSheets(const QString& root, const QString& folder);

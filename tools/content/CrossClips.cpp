@@ -155,9 +155,10 @@ double sparkle(const Dot& d, const Moment& m)
     {
         int x, y, start;
     };
-    static const Star stars[] = {{11, 3, 0},  {20, 12, 2},  {4, 10, 4},  {12, 20, 6},
-                                 {14, 9, 8},  {7, 13, 10},  {10, 6, 12}, {17, 14, 14},
-                                 {3, 12, 16}, {13, 16, 18}, {19, 9, 20}, {9, 22, 22}};
+    static const Star stars[] = {{11, 3, 0},  {20, 12, 2},  {4, 10, 4},   {12, 20, 6}, {14, 9, 8},
+                                 {7, 13, 10}, {10, 6, 12},  {17, 14, 14}, {3, 12, 16}, {13, 16, 18},
+                                 {19, 9, 20}, {9, 22, 22},  {13, 5, 3},   {22, 14, 7}, {10, 17, 11},
+                                 {1, 9, 15},  {15, 11, 19}, {6, 9, 23}};
     // Brightness by age of the centre, the dots one, two and three along the axes, and the
     // diagonal neighbours.
     static const double life[6][5] = {{0.5, 0, 0, 0, 0},          {1, 0.5, 0.25, 0, 0},
