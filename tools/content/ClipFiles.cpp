@@ -196,6 +196,13 @@ bool writeCrossClips(const QString& root, QString* error)
     for (const Colour& colour : kColours)
         QDir().mkpath(root + QStringLiteral("/videos/Animation/") + QLatin1String(colour.folder));
     for (const ClipSpec& clip : clips) {
+        if (clip.tickCs < kMinTickCs || numbers.contains(clip.number)) {
+            *error = QStringLiteral("clip %1: a frame shorter than %2 cs or a second clip of "
+                                    "that number")
+                         .arg(clip.number)
+                         .arg(kMinTickCs);
+            return false;
+        }
         numbers.insert(clip.number);
         std::vector<std::vector<std::uint8_t>> levels;
         for (int f = 0; f < clip.frames; ++f)

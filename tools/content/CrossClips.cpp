@@ -8,7 +8,7 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kGrid = 24;
+constexpr int kGrid = 24; // dots across the cross at width 8
 
 double clamp01(double v)
 {
@@ -104,16 +104,16 @@ double beatingHeart(const Dot& d, const Moment& m)
                                                    ".oooooo.", "..oooo..", "...oo..."};
     static const std::array<const char*, 5> small = {".o..o.", "oooooo", "oooooo", ".oooo.",
                                                      "..oo.."};
-    const bool beat = m.f == 0 || m.f == 2;
+    const bool beat = m.f < 2 || (m.f >= 4 && m.f < 6);
     if (beat ? picture(big, d.x - 8, d.y - 8) : picture(small, d.x - 9, d.y - 9))
         return beat ? 1.0 : 0.75;
     double ring = 0;
-    for (const int start : {0, 2}) {
+    for (const int start : {1, 5}) {
         const int age = m.f - start;
         if (age < 1 || age > 8)
             continue;
         const double radius = 4.5 + 1.0 * age;
-        if (std::abs(squareRadius(d) - radius) < 0.5 && squareRadius(d) > 4)
+        if (std::abs(squareRadius(d) - radius) < 0.5)
             ring = std::max(ring, 0.75 - age * 0.07);
     }
     return ring;
@@ -335,11 +335,11 @@ double serpentAndStaff(const Dot& d, const Moment& m)
     return serpent;
 }
 
-// The whole cross blinking twice.
+// The whole cross blinking twice, then resting dark.
 double blink(const Dot&, const Moment& m)
 {
-    static const bool on[] = {true, true, true, false, true, true, true, false, false, false};
-    return on[m.f % 10] ? 1 : 0;
+    static const char on[] = "oooo..oooo....";
+    return on[m.f] == 'o' ? 1 : 0;
 }
 
 // 3, 2, 1 in the upright arm while the side arms run down each second, then a burst.
@@ -387,20 +387,20 @@ std::vector<ClipSpec> crossClips(const MiniCrossPattern& miniCross)
     return {
         {1, "Growing cross", 40, 6, false, growingCross},
         {2, "Turning cross", 24, 6, false, turningCross},
-        {3, "Beating heart", 16, 6, false, beatingHeart},
+        {3, "Beating heart", 20, 5, false, beatingHeart},
         {4, "Pulse", 24, 5, false, pulseLine},
         {5, "Rays", 12, 6, false, rays},
         {6, "Sparkle", 24, 6, false, sparkle},
         {7, "Wave", 24, 6, false, wave},
         {8, "Spiral", 16, 6, false, spiral},
-        {9, "Border chase", 24, 4, false, borderChase},
+        {9, "Border chase", 24, 5, false, borderChase},
         {10, "Rain", 48, 5, false, rain},
         {11, "Checker flip", 40, 5, false, checkerFlip},
         {12, "Fill and empty", 40, 6, false, fillAndEmpty},
         {13, "Mini cross parade", 12, 8, false,
          [miniCross](const Dot& d, const Moment& m) { return miniCrossParade(d, m, miniCross); }},
         {14, "Serpent and staff", 24, 6, false, serpentAndStaff},
-        {15, "Blink", 10, 10, false, blink},
+        {15, "Blink", 14, 8, false, blink},
         {16, "Countdown 3, 2, 1", 40, 10, false, countdown},
         {17, "Arrow to the right", 12, 8, true,
          [](const Dot& d, const Moment& m) { return arrow(d, m, true); }},

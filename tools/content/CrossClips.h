@@ -21,12 +21,17 @@ struct Moment
     double t;
 };
 
+// The player runs clips at 70 % to 305 % of their pace: at 305 % a 5 cs frame still lasts
+// 16 ms, a screen refresh, and at 70 % a loop of 1 s takes 1.4 s.
+constexpr int kMinTickCs = 5;
+
 struct ClipSpec
 {
     int number;        // the animation number: names the clip files
     const char* title; // for the contact sheet
     int frames;
-    int tickCs;     // each frame's delay; equal neighbouring frames merge into one longer
+    // Each frame's delay, at least kMinTickCs; equal neighbouring frames merge into one.
+    int tickCs;
     bool miniCross; // the top and bottom arms show the mini cross, the band the animation
     // Brightness of a dot at a moment, 0 dark to 1 the full colour.
     std::function<double(const Dot&, const Moment&)> shade;

@@ -1,5 +1,6 @@
 // Draws the content shipped with the program: the splash, the logo, the list-button pictures,
 // a preview clip per shipped animation in green and in white, and the four FAQ documents.
+// With ORVANE_CLIP_SHEETS=<folder> it also writes contact sheets of the clips there.
 #include "tools/content/ClipFiles.h"
 #include "tools/content/GifWriter.h"
 #include <QDir>
