@@ -152,9 +152,13 @@ TEST(MainWindow, FirstShowBuildsCaptionTablesAndRegisterFolder)
               QString::fromUtf8("Orvane 2.0 Pro – Program editor"));
     EXPECT_EQ(windows.mainFrm()->lbl4->text(), "Orvane 2.0 Pro");
     EXPECT_TRUE(QFileInfo(app.path("Register")).isDir());
-    EXPECT_EQ(AnimationNumbers, (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(RandomAnimationIDs, (std::vector<std::uint8_t>{1, 2, 5, 6}));
-    EXPECT_EQ(windows.mainFrm()->ComboBox1->count(), 8);
+    // The shipped catalogue: 18 listed animations, the first 14 in the random play, and
+    // unlisted lines up to the one an upgrade package replaces by default (25).
+    EXPECT_EQ(AnimationNumbers, (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
+                                                           13, 14, 15, 16, 17, 18}));
+    EXPECT_EQ(RandomAnimationIDs,
+              (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(windows.mainFrm()->ComboBox1->count(), 25);
     EXPECT_TRUE(app.prompts.shown.empty());
 }
 

@@ -1,5 +1,7 @@
 // Draws the content shipped with the program: the splash, the logo, the list-button pictures,
 // a preview clip per shipped animation in green and in white, and the four FAQ documents.
+// With ORVANE_CLIP_SHEETS=<folder> it also writes contact sheets of the clips there.
+#include "tools/content/ClipFiles.h"
 #include "tools/content/GifWriter.h"
 #include <QDir>
 #include <QGuiApplication>
@@ -36,53 +38,6 @@ QImage crossFrame(int size, const QColor& on, const std::function<bool(int, int)
                 lit(x, y) ? on : kDarkDot);
         }
     return img;
-}
-
-struct Clip
-{
-    int number;
-    std::function<bool(int, int, int)> lit; // frame, x, y
-    int frames;
-};
-
-std::vector<Clip> clips()
-{
-    return {
-        {1,
-         [](int f, int x, int y) {
-             return std::max(std::abs(x - 11.5), std::abs(y - 11.5)) < f % 13;
-         },
-         13},
-        {2, [](int f, int x, int y) { return (x + y + f) % 6 < 3; }, 12},
-        {3, [](int f, int x, int) { return x <= (f % 25); }, 25},
-        {4, [](int f, int, int y) { return y >= 23 - (f % 25); }, 25},
-        {5, [](int f, int x, int y) { return ((x / 4) + (y / 4) + f) % 2 == 0; }, 8},
-        {6, [](int f, int x, int y) { return std::hypot(x - 11.5, y - 11.5) < (f % 18); }, 18},
-        {7, [](int f, int x, int y) { return (x * 7 + y * 13 + f * 5) % 11 < 4; }, 22},
-        {8, [](int f, int, int) { return f % 2 == 0; }, 6},
-    };
-}
-
-bool writeClips(const QString& root)
-{
-    bool ok = true;
-    for (const Clip& c : clips()) {
-        for (const auto& [folder, color] :
-             {std::pair{QStringLiteral("Green"), kLime},
-              std::pair{QStringLiteral("White"), QColor(Qt::white)}}) {
-            std::vector<QImage> frames;
-            for (int f = 0; f < c.frames; ++f)
-                frames.push_back(crossFrame(96, color == Qt::white ? QColor(230, 230, 230) : color,
-                                            [&](int x, int y) { return c.lit(f, x, y); }));
-            const QString dir = root + QStringLiteral("/videos/Animation/") + folder;
-            QDir().mkpath(dir);
-            ok = writeAnimatedGif(dir + QStringLiteral("/%1.gif").arg(c.number), frames,
-                                  {Qt::white, Qt::black, kDarkDot, kLime, QColor(230, 230, 230)},
-                                  8) &&
-                 ok;
-        }
-    }
-    return ok;
 }
 
 void drawWordmark(QPainter& p, const QRectF& r, int pixelSize)
@@ -246,9 +201,17 @@ int main(int argc, char* argv[])
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(root + QStringLiteral("/pictures"));
-    const bool ok = writeSplash(root) && writeLogo(root) && writeListButtons(root) &&
-                    writeClips(root) && writeFaqs(root);
+    QString clipError;
+    const bool clipsOk = writeCrossClips(root, &clipError);
+    if (!clipsOk)
+        std::fprintf(stderr, "orvane_content: %s\n", qPrintable(clipError));
+    const bool ok = clipsOk && writeSplash(root) && writeLogo(root) && writeListButtons(root) &&
+                    writeFaqs(root);
     if (!ok)
         std::fprintf(stderr, "orvane_content: could not write everything under %s\n", argv[1]);
+    // Contact sheets of the clips, for a person choosing or changing them.
+    const QString sheets = qEnvironmentVariable("ORVANE_CLIP_SHEETS");
+    if (ok && !sheets.isEmpty() && !writeClipSheets(root, sheets))
+        std::fprintf(stderr, "orvane_content: could not write the clip sheets\n");
     return ok ? 0 : 1;
 }

@@ -5,5 +5,12 @@
 #include <QString>
 #include <vector>
 
+// Each frame shows for its delay (centiseconds, one per frame). Equal consecutive frames are
+// written once with their delays added; every frame after the first carries only the rectangle
+// that changed, its unchanged pixels transparent, so clips of a few moving dots stay small.
+bool writeAnimatedGif(const QString& fileName, const std::vector<QImage>& frames,
+                      const std::vector<QColor>& palette, const std::vector<int>& delaysCs);
+
+// The same with one delay for every frame.
 bool writeAnimatedGif(const QString& fileName, const std::vector<QImage>& frames,
                       const std::vector<QColor>& palette, int delayCs);
