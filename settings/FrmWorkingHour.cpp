@@ -166,7 +166,6 @@ void TfrmWorkingHourWnd::buildGrid()
         // No caption of their own: the label above names them all.
         named(box, ("CheckBox" + QByteArray::number(n)).constData(), ControlKind::None);
         box->setGeometry(515, 7 + FirstRowTop + (n - 1) * RowPitch, 22, FieldHeight);
-        box->setAccessibleName(QStringLiteral("Non-Stop ") + QLatin1String(days[n - 1]));
         connect(box, &QCheckBox::toggled, this, [this, n] { CheckBoxClick(n); });
         CheckBox[std::size_t(n)] = box;
     }
@@ -226,6 +225,11 @@ void TfrmWorkingHourWnd::FormShow()
     FouceObject = nullptr;
     schedule_ = WorkingHourSchedule::load(CrossConfig());
     showSchedule();
+    // The boxes have no caption: tell a screen reader which day each one is, in the language
+    // the labels now carry.
+    for (int n = 1; n <= Schedule::Days; ++n)
+        CheckBox[std::size_t(n)]->setAccessibleName(lblNonStop->text() + QLatin1Char(' ') +
+                                                    dayLabels[std::size_t(n - 1)]->text());
 }
 
 void TfrmWorkingHourWnd::FormDestroy()
