@@ -8,6 +8,7 @@
 #include "link/TfrmTipsWnd.h"
 #include "settings/FrmBrightness.h"
 #include "settings/FrmCorrectionTemp.h"
+#include "settings/FrmWorkingHour.h"
 #include "settings/TFrmCrossSnListWnd.h"
 #include "settings/TfrmRegisterWnd.h"
 #include "settings/uFrmContour.h"
@@ -21,6 +22,7 @@ AppWindows::AppWindows()
     DeviceLink* link = main_->deviceLink();
     register_ = std::make_unique<TfrmRegisterWnd>(link, main_.get());
     brightness_ = std::make_unique<TfrmBrightnessWnd>(link, main_.get());
+    workingHour_ = std::make_unique<TfrmWorkingHourWnd>(link, main_.get());
     crossSnList_ = std::make_unique<TFrmCrossSnListWnd>(main_.get());
     dataMonitor_ = std::make_unique<TfrmDataMonitorWnd>(link->log(), main_.get());
     tips_ = std::make_unique<TfrmTipsWnd>(link, main_.get());
@@ -65,6 +67,7 @@ AppWindows::AppWindows()
     main_->showBrightnessWnd = [this] { brightness_->execCentred(); };
     main_->showBrightnessWndToComplete = [this] { return brightness_->execCentred(); };
     main_->showContourWnd = [this] { contour_->execCentred(); };
+    main_->showWorkingHourWnd = [this] { workingHour_->execCentred(); };
     main_->showCorrectionTempWnd = [this] { correctionTemp_->showCentredOn(main_.get()); };
 }
 
@@ -72,9 +75,9 @@ AppWindows::~AppWindows() = default;
 
 std::vector<QWidget*> AppWindows::all() const
 {
-    return {main_.get(),        register_.get(), brightness_.get(),     crossSnList_.get(),
-            dataMonitor_.get(), tips_.get(),     correctionTemp_.get(), about_.get(),
-            language_.get(),    contour_.get()};
+    return {main_.get(),        register_.get(),    brightness_.get(), workingHour_.get(),
+            crossSnList_.get(), dataMonitor_.get(), tips_.get(),       correctionTemp_.get(),
+            about_.get(),       language_.get(),    contour_.get()};
 }
 
 void AppWindows::SetLanguage(const QString& language)

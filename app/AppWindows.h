@@ -14,6 +14,7 @@ class TfrmDataMonitorWnd;
 class TfrmTipsWnd;
 class TfrmRegisterWnd;
 class TfrmBrightnessWnd;
+class TfrmWorkingHourWnd;
 class TFrmCrossSnListWnd;
 class TfrmCorrectionTempWnd;
 class TfrmContour;
@@ -31,6 +32,7 @@ public:
     TfrmTipsWnd* tipsWnd() const { return tips_.get(); }
     TfrmRegisterWnd* registerWnd() const { return register_.get(); }
     TfrmBrightnessWnd* brightnessWnd() const { return brightness_.get(); }
+    TfrmWorkingHourWnd* workingHourWnd() const { return workingHour_.get(); }
     TFrmCrossSnListWnd* crossSnListWnd() const { return crossSnList_.get(); }
     TfrmCorrectionTempWnd* correctionTempWnd() const { return correctionTemp_.get(); }
     TfrmContour* contourWnd() const { return contour_.get(); }
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<TMainFrm> main_;
     std::unique_ptr<TfrmRegisterWnd> register_;
     std::unique_ptr<TfrmBrightnessWnd> brightness_;
+    std::unique_ptr<TfrmWorkingHourWnd> workingHour_;
     std::unique_ptr<TFrmCrossSnListWnd> crossSnList_;
     std::unique_ptr<TfrmDataMonitorWnd> dataMonitor_;
     std::unique_ptr<TfrmTipsWnd> tips_;

@@ -278,6 +278,7 @@ void TMainFrm::buildMenus()
     };
     toHook(actBrightness1, &showBrightnessWnd);
     toHook(actContour1, &showContourWnd);
+    toHook(actworkingHour1, &showWorkingHourWnd);
     toHook(actPort1, &showCorrectionTempWnd);
 
     Language1 =

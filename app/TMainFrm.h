@@ -109,6 +109,8 @@ public:
     // Tools: the brightness and contour windows (modal), the temperature correction (modeless).
     std::function<void()> showBrightnessWnd;
     std::function<void()> showContourWnd;
+    // Tools: the working hours (modal).
+    std::function<void()> showWorkingHourWnd;
     std::function<void()> showCorrectionTempWnd;
     std::function<void(const QString& folder)> saveData;
     std::function<void()> sendProgram;

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -202,8 +203,12 @@ TEST(Language, FrenchLeavesNoEnglishTextOnTheMainWindow)
     const QStringList french = textsOf(windows.mainFrm());
     // The same word in both (the settings windows, children of the main window, count too).
     const QSet<QString> same = {"FAQ", "TEMP.", "Contour", "DATE", "ANIMATION", "Orvane", "℃"};
+    // A text without a letter (a time, a separator, "?") belongs to no language.
+    const auto hasLetter = [](const QString& t) {
+        return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); });
+    };
     for (const QString& t : french)
-        if (english.contains(t) && !same.contains(t))
+        if (english.contains(t) && !same.contains(t) && hasLetter(t))
             ADD_FAILURE() << "still English: " << t.toStdString();
     EXPECT_EQ(windows.mainFrm()->btn1->text(), QString::fromUtf8("CRÉER UN NOUVEAU PROGRAMME"));
     EXPECT_EQ(windows.mainFrm()->Tools1->title(), "Outils");
