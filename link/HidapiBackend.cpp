@@ -1,6 +1,7 @@
 #include "link/HidapiBackend.h"
 #include <QSocketNotifier>
 #include <algorithm>
+#include <chrono>
 #include <hidapi.h>
 #include <iterator>
 #include <vector>
@@ -146,6 +147,9 @@ void HidapiBackend::ioLoop(IoDevice* dev)
 {
     std::vector<unsigned char> buf(InputReportSize);
     bool lost = false;
+    using Clock = std::chrono::steady_clock;
+    const auto busyWindow = std::chrono::milliseconds(options_.busyWindowMs);
+    Clock::time_point lastTraffic = Clock::now() - busyWindow;
     for (;;) {
         // Everything queued goes out back to back before the next read.
         for (;;) {
@@ -161,8 +165,10 @@ void HidapiBackend::ioLoop(IoDevice* dev)
                 !lost && hid_write(dev->handle,
                                    reinterpret_cast<const unsigned char*>(next.report.constData()),
                                    std::size_t(next.report.size())) >= 0;
-            if (written)
+            if (written) {
+                lastTraffic = Clock::now();
                 continue;
+            }
             {
                 // The rest of this frame would arrive as garbage; a newer frame stays.
                 std::lock_guard<std::mutex> lock(dev->m);
@@ -186,13 +192,16 @@ void HidapiBackend::ioLoop(IoDevice* dev)
             if (dev->stop)
                 break;
         }
-        const int n = hid_read_timeout(dev->handle, buf.data(), buf.size(), options_.readTimeoutMs);
+        const int timeout = Clock::now() - lastTraffic < busyWindow ? options_.busyReadTimeoutMs
+                                                                    : options_.readTimeoutMs;
+        const int n = hid_read_timeout(dev->handle, buf.data(), buf.size(), timeout);
         if (n < 0) {
             // On hidraw the device has gone away. The controller turns this into a removal
             // and closes the device, which ends this thread.
             lost = true;
             emit deviceLost(dev->path);
         } else if (n > 0) {
+            lastTraffic = Clock::now();
             emit inputReport(dev->path, QByteArray(reinterpret_cast<const char*>(buf.data()), n));
         }
     }

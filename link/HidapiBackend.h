@@ -39,6 +39,10 @@ public:
         // How long a read waits: the longest a queued frame waits for its thread, and how
         // soon the thread notices it is asked to stop.
         int readTimeoutMs = 10;
+        // Shorter while reports go to and fro (for busyWindowMs after the last one written or
+        // read): the next frame usually follows an answer at once.
+        int busyReadTimeoutMs = 1;
+        int busyWindowMs = 100;
     };
 
     // Call on the main thread, once per process.

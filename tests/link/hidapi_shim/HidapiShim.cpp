@@ -46,6 +46,7 @@ std::atomic<int> g_stalledNow{0};
 std::atomic<int> g_failedWrites{0};
 std::atomic<int> g_reads{0};
 std::atomic<std::int64_t> g_lastWriteDone{0};
+std::atomic<int> g_writesDone{0};
 
 std::mutex g_stallLock;
 std::condition_variable g_stallCv;
@@ -130,7 +131,7 @@ void attach(SimTransmitter* sim)
     g_refused.clear();
     stallWrites(0);
     for (std::atomic<int>* c : {&g_handleOverlaps, &g_processOverlaps, &g_offThread, &g_writes,
-                                &g_writesOnSimThread, &g_failedWrites, &g_reads})
+                                &g_writesOnSimThread, &g_failedWrites, &g_reads, &g_writesDone})
         *c = 0;
     if (!sim)
         return;
@@ -197,6 +198,10 @@ int failedWrites()
 int reads()
 {
     return g_reads;
+}
+int writesDone()
+{
+    return g_writesDone;
 }
 std::int64_t lastWriteDoneNs()
 {
@@ -326,6 +331,7 @@ int hid_write(hid_device* dev, const unsigned char* data, size_t length)
     QMetaObject::invokeMethod(
         sim, [sim, path, report] { sim->write(path, report); }, Qt::QueuedConnection);
     g_lastWriteDone = nowNs();
+    ++g_writesDone;
     return int(length);
 }
 

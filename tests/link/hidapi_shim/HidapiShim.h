@@ -38,7 +38,9 @@ int stalledNow();
 int failedWrites();
 // hid_read_timeout calls so far.
 int reads();
-// When the last successful hid_write returned (steady clock, nanoseconds).
+// hid_write calls that succeeded and have returned, and when the last one returned (steady
+// clock, nanoseconds).
+int writesDone();
 std::int64_t lastWriteDoneNs();
 
 // Every write from now on blocks for up to `ms`, then fails, as a transmitter that stays
