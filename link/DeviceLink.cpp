@@ -15,11 +15,23 @@ constexpr int OutputReportLength = ReportDataSize + 1; // report id 0 first
 } // namespace
 
 DeviceLink::DeviceLink(HidController* controller, QObject* parent)
-    : QObject(parent), controller_(controller)
+    : QObject(parent), controller_(nullptr)
 {
+    setController(controller);
 }
 
 DeviceLink::~DeviceLink() = default;
+
+void DeviceLink::setController(HidController* controller)
+{
+    if (controller_)
+        disconnect(controller_, &HidController::scanned, this, nullptr);
+    controller_ = controller;
+    // A scan that changed nothing still matters while no transmitter is open: access may
+    // have been granted since the last try.
+    if (controller_)
+        connect(controller_, &HidController::scanned, this, &DeviceLink::openTransmitter);
+}
 
 bool DeviceLink::hardwareless() const
 {
@@ -30,34 +42,58 @@ void DeviceLink::HidCtlArrival(HidDevice* HidDev)
 {
     if (!HidDev || !IsTransmitter(HidDev->VendorID(), HidDev->ProductID(), HidDev->ProductName()))
         return;
-    if (current_ && current_ != HidDev && controller_)
-        controller_->CheckIn(current_); // one transmitter in use at a time
+    if (current_ && current_ != HidDev) {
+        // Taken over once the one in use goes.
+        if (sequenceRunning())
+            return;
+        if (controller_)
+            controller_->CheckIn(current_); // one transmitter in use at a time
+    }
     current_ = HidDev;
 }
 
 void DeviceLink::HidCtlDeviceChange()
 {
-    HidDevice* dev = current_;
-    if (!dev || dev->IsCheckedOut() || !controller_)
+    openTransmitter();
+}
+
+void DeviceLink::openTransmitter()
+{
+    if (!controller_ || (current_ && current_->IsCheckedOut()))
         return;
-    // Opened by its path, not by its ids: unrelated devices carry the same ids.
-    if (controller_->CheckOut(dev)) {
-        connect(dev, &HidDevice::OnData, this, &DeviceLink::ReceiveData, Qt::UniqueConnection);
-        return;
-    }
-    // Without this the program would wait on a device it cannot write to; with no device a
-    // send says so at once.
-    const QString why = controller_->backend().lastError();
-    log_.append(QStringLiteral("Transmitter %1 found but it cannot be opened (%2)")
-                    .arg(QString::fromLocal8Bit(dev->path()),
-                         why.isEmpty() ? QStringLiteral("access rights?") : why));
+    // The one chosen first, then every other transmitter plugged in.
+    std::vector<HidDevice*> candidates;
+    if (current_)
+        candidates.push_back(current_);
+    for (HidDevice* dev : controller_->devices())
+        if (dev != current_ && IsTransmitter(dev->VendorID(), dev->ProductID(), dev->ProductName()))
+            candidates.push_back(dev);
     current_ = nullptr;
+    for (HidDevice* dev : candidates) {
+        // Opened by its path, not by its ids: unrelated devices carry the same ids.
+        if (controller_->CheckOut(dev)) {
+            connect(dev, &HidDevice::OnData, this, &DeviceLink::ReceiveData, Qt::UniqueConnection);
+            cannotOpen_.removeAll(dev->path());
+            current_ = dev;
+            return;
+        }
+        // Without this the program would wait on a device it cannot write to; with no device
+        // a send says so at once. Said once: it is tried again at every scan.
+        if (cannotOpen_.contains(dev->path()))
+            continue;
+        cannotOpen_.append(dev->path());
+        const QString why = controller_->backend().lastError();
+        log_.append(QStringLiteral("Transmitter %1 found but it cannot be opened (%2)")
+                        .arg(QString::fromLocal8Bit(dev->path()),
+                             why.isEmpty() ? QStringLiteral("access rights?") : why));
+    }
 }
 
 void DeviceLink::HidCtlRemoval(HidDevice* HidDev)
 {
     if (!HidDev || !IsTransmitter(HidDev->VendorID(), HidDev->ProductID(), HidDev->ProductName()))
         return;
+    cannotOpen_.removeAll(HidDev->path());
     // Only the device in use matters: pulling out another one with the same identity must not
     // lose the one still plugged in.
     if (HidDev != current_)
@@ -65,6 +101,7 @@ void DeviceLink::HidCtlRemoval(HidDevice* HidDev)
     if (!HidDev->IsPluggedIn() && controller_)
         controller_->CheckIn(HidDev);
     current_ = nullptr;
+    // The change notification that follows takes another one that is plugged in.
 }
 
 void DeviceLink::ReceiveData(HidDevice* HidDev, std::uint8_t ReportID, const QByteArray& Buffer)
@@ -114,6 +151,9 @@ bool DeviceLink::WriteToLed(const std::vector<std::uint8_t>& pDataToWrite,
         if (view_)
             view_->setProgress(20 * attempt);
     }
+    // Given up: what is still unwritten of the last attempt must not reach the cross later.
+    if (HidDevice* dev = current_)
+        dev->DiscardWrites();
     if (view_)
         view_->showAnswerError();
     return false;
@@ -130,13 +170,15 @@ void DeviceLink::WriteData(const std::vector<std::uint8_t>& pDataToWrite,
     if (dev->outputReportLength() != OutputReportLength)
         return;
     const std::size_t len = std::min<std::size_t>(dwSizeofDataToWrite, pDataToWrite.size());
-    QByteArray report(OutputReportLength, '\0');
+    QList<QByteArray> reports;
     for (std::size_t offset = 0; offset < len; offset += ReportDataSize) {
         const std::size_t n = std::min<std::size_t>(ReportDataSize, len - offset);
-        report.fill('\0');
+        QByteArray report(OutputReportLength, '\0');
         std::memcpy(report.data() + 1, pDataToWrite.data() + offset, n);
-        dev->WriteReport(report); // errors show as a missing acknowledgement
+        reports << report;
     }
+    // Back to back, without waiting; errors show as a missing acknowledgement.
+    dev->WriteReports(reports);
 }
 
 bool DeviceLink::WaitForAck()

@@ -38,12 +38,15 @@ public:
 
     MonitorLog& log() { return log_; }
     // The controller whose devices the handlers below receive; none: no device ever.
-    void setController(HidController* controller) { controller_ = controller; }
+    void setController(HidController* controller);
     HidController* controller() const { return controller_; }
 
     HidDevice* CurrentHidDevice() const { return current_.data(); }
 
-    // Handlers of the controller's notifications.
+    // Handlers of the controller's notifications. A matching arrival becomes the device in
+    // use, except while a sequence runs: then the one in use stays (switching would close it
+    // under a frame waiting for its answer). While none is open, every matching transmitter
+    // is tried at each change and each scan of the controller until one opens.
     void HidCtlArrival(HidDevice* HidDev);
     void HidCtlDeviceChange();
     void HidCtlRemoval(HidDevice* HidDev);
@@ -86,6 +89,7 @@ signals:
 
 private:
     bool hardwareless() const;
+    void openTransmitter();
     void scheduleAckCheck();
     void checkAck();
     void scheduleQuitCheck();
@@ -94,6 +98,7 @@ private:
     MonitorLog log_;
     SendProgressView* view_ = nullptr;
     QPointer<HidDevice> current_;
+    QList<QByteArray> cannotOpen_; // logged once until they open or go
     int ackTimeoutMs_ = AckTimeoutMs;
     QEventLoop* waitLoop_ = nullptr;
     bool ackCheckPending_ = false;

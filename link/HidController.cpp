@@ -13,6 +13,19 @@ bool HidDevice::WriteReport(const QByteArray& report)
     return controller_->backend_.write(info_.path, report);
 }
 
+bool HidDevice::WriteReports(const QList<QByteArray>& reports)
+{
+    if (!pluggedIn_ || !checkedOut_)
+        return false;
+    return controller_->backend_.writeFrame(info_.path, reports);
+}
+
+void HidDevice::DiscardWrites()
+{
+    if (checkedOut_)
+        controller_->backend_.discardWrites(info_.path);
+}
+
 HidController::HidController(HidBackend& backend, QObject* parent)
     : QObject(parent), backend_(backend)
 {
@@ -23,6 +36,8 @@ HidController::HidController(HidBackend& backend, QObject* parent)
     connect(&backend_, &HidBackend::devicesChanged, this, &HidController::rescan,
             Qt::QueuedConnection);
     connect(&backend_, &HidBackend::deviceLost, this, &HidController::onDeviceLost,
+            Qt::QueuedConnection);
+    connect(&backend_, &HidBackend::writeFailed, this, &HidController::onWriteFailed,
             Qt::QueuedConnection);
 }
 
@@ -50,6 +65,7 @@ void HidController::start()
     }
     scanning_ = false;
     emit OnDeviceChange();
+    emit scanned();
 }
 
 void HidController::rescan()
@@ -89,6 +105,7 @@ void HidController::rescan()
     scanning_ = false;
     if (changed)
         emit OnDeviceChange();
+    emit scanned();
 }
 
 bool HidController::CheckOut(HidDevice* dev)
@@ -115,6 +132,13 @@ void HidController::onInputReport(const QByteArray& path, const QByteArray& data
     HidDevice* dev = find(path);
     if (dev && dev->checkedOut_)
         emit dev->OnData(dev, 0, data);
+}
+
+void HidController::onWriteFailed(const QByteArray& path)
+{
+    HidDevice* dev = find(path);
+    if (dev && dev->checkedOut_)
+        emit dev->OnWriteError(dev);
 }
 
 void HidController::onDeviceLost(const QByteArray& path)

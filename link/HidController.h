@@ -29,10 +29,17 @@ public:
     // One output report, report id first. False when the device is not open or the write
     // failed.
     bool WriteReport(const QByteArray& report);
+    // The reports of one frame, back to back. True when the backend took them: a backend with
+    // a thread of its own writes them later and reports a failure by OnWriteError.
+    bool WriteReports(const QList<QByteArray>& reports);
+    // Drops what was taken and is not written yet.
+    void DiscardWrites();
 
 signals:
     // One input report. The report id of this device is always 0 and not part of Data.
     void OnData(HidDevice* HidDev, std::uint8_t ReportID, const QByteArray& Data);
+    // A report could not be written; the rest of its frame was dropped.
+    void OnWriteError(HidDevice* HidDev);
 
 private:
     friend class HidController;
@@ -70,10 +77,14 @@ signals:
     void OnArrival(HidDevice* HidDev);
     void OnRemoval(HidDevice* HidDev);
     void OnDeviceChange();
+    // After every enumeration, whether the set changed or not (then after OnDeviceChange):
+    // a device that could not be opened may open now.
+    void scanned();
 
 private:
     friend class HidDevice;
     void onInputReport(const QByteArray& path, const QByteArray& data);
+    void onWriteFailed(const QByteArray& path);
     void onDeviceLost(const QByteArray& path);
     HidDevice* find(const QByteArray& path) const;
     void remove(HidDevice* dev);

@@ -1,6 +1,7 @@
 #include "link/HidapiBackend.h"
 #include <QSocketNotifier>
-#include <cstring>
+#include <algorithm>
+#include <chrono>
 #include <hidapi.h>
 #include <iterator>
 #include <vector>
@@ -25,9 +26,10 @@ HidapiBackend::HidapiBackend(Options options, QObject* parent)
         lastError_ = wide(hid_error(nullptr));
     if (options_.useUdev)
         startUdev();
-    if (!udevMonitor_ && options_.pollIntervalMs > 0) {
+    const int interval = udevMonitor_ ? options_.safetyPollMs : options_.pollIntervalMs;
+    if (interval > 0) {
         connect(&poll_, &QTimer::timeout, this, &HidapiBackend::rescan);
-        poll_.start(options_.pollIntervalMs);
+        poll_.start(interval);
     }
 }
 
@@ -70,6 +72,7 @@ bool HidapiBackend::open(const QByteArray& path)
         return false;
     }
     // hidraw nodes are reused: make sure the device behind the path is still the one listed.
+    // Asked here, before the handle passes to its thread.
     const auto listed = enumeratedProducts_.find(path);
     if (listed != enumeratedProducts_.end()) {
         wchar_t product[128] = {};
@@ -80,10 +83,11 @@ bool HidapiBackend::open(const QByteArray& path)
             return false;
         }
     }
-    auto dev = std::make_unique<OpenDevice>();
+    auto dev = std::make_unique<IoDevice>();
+    dev->path = path;
     dev->handle = handle;
-    OpenDevice* raw = dev.get();
-    raw->reader = std::thread([this, path, raw] { readLoop(path, raw); });
+    IoDevice* raw = dev.get();
+    raw->thread = std::thread([this, raw] { ioLoop(raw); });
     open_[path] = std::move(dev);
     lastError_.clear();
     return true;
@@ -94,40 +98,115 @@ void HidapiBackend::close(const QByteArray& path)
     auto it = open_.find(path);
     if (it == open_.end())
         return;
-    std::unique_ptr<OpenDevice> dev = std::move(it->second);
+    std::unique_ptr<IoDevice> dev = std::move(it->second);
     open_.erase(it);
-    // The reader uses the handle: stop it before the handle goes.
-    dev->stop = true;
-    if (dev->reader.joinable())
-        dev->reader.join();
-    hid_close(dev->handle);
+    {
+        std::lock_guard<std::mutex> lock(dev->m);
+        dev->queue.clear();
+        dev->stop = true;
+    }
+    dev->wake.notify_all();
+    // At most one read timeout, or the report being written.
+    if (dev->thread.joinable())
+        dev->thread.join();
 }
 
 bool HidapiBackend::write(const QByteArray& path, const QByteArray& report)
 {
+    return writeFrame(path, {report});
+}
+
+bool HidapiBackend::writeFrame(const QByteArray& path, const QList<QByteArray>& reports)
+{
     auto it = open_.find(path);
     if (it == open_.end())
         return false;
-    OpenDevice& dev = *it->second;
-    std::lock_guard<std::mutex> lock(dev.writeMutex);
-    return hid_write(dev.handle, reinterpret_cast<const unsigned char*>(report.constData()),
-                     std::size_t(report.size())) == report.size();
+    IoDevice& dev = *it->second;
+    {
+        std::lock_guard<std::mutex> lock(dev.m);
+        // A new attempt: what the previous one did not get out is stale.
+        dev.queue.clear();
+        const std::uint64_t frame = ++dev.lastFrame;
+        for (const QByteArray& report : reports)
+            dev.queue.push_back(Pending{frame, report});
+    }
+    dev.wake.notify_all();
+    return true;
 }
 
-void HidapiBackend::readLoop(QByteArray path, OpenDevice* dev)
+void HidapiBackend::discardWrites(const QByteArray& path)
+{
+    auto it = open_.find(path);
+    if (it == open_.end())
+        return;
+    std::lock_guard<std::mutex> lock(it->second->m);
+    it->second->queue.clear();
+}
+
+void HidapiBackend::ioLoop(IoDevice* dev)
 {
     std::vector<unsigned char> buf(InputReportSize);
-    while (!dev->stop) {
-        const int n = hid_read_timeout(dev->handle, buf.data(), buf.size(), options_.readTimeoutMs);
+    bool lost = false;
+    using Clock = std::chrono::steady_clock;
+    const auto busyWindow = std::chrono::milliseconds(options_.busyWindowMs);
+    Clock::time_point lastTraffic = Clock::now() - busyWindow;
+    for (;;) {
+        // Everything queued goes out back to back before the next read.
+        for (;;) {
+            Pending next;
+            {
+                std::lock_guard<std::mutex> lock(dev->m);
+                if (dev->stop || dev->queue.empty())
+                    break;
+                next = std::move(dev->queue.front());
+                dev->queue.pop_front();
+            }
+            const bool written =
+                !lost && hid_write(dev->handle,
+                                   reinterpret_cast<const unsigned char*>(next.report.constData()),
+                                   std::size_t(next.report.size())) >= 0;
+            if (written) {
+                lastTraffic = Clock::now();
+                continue;
+            }
+            {
+                // The rest of this frame would arrive as garbage; a newer frame stays.
+                std::lock_guard<std::mutex> lock(dev->m);
+                auto& q = dev->queue;
+                q.erase(std::remove_if(q.begin(), q.end(),
+                                       [&](const Pending& p) { return p.frame == next.frame; }),
+                        q.end());
+            }
+            emit writeFailed(dev->path);
+        }
+        if (lost) {
+            // Nothing to read any more: wait for the stop, failing what is still queued.
+            std::unique_lock<std::mutex> lock(dev->m);
+            dev->wake.wait(lock, [dev] { return dev->stop || !dev->queue.empty(); });
+            if (dev->stop)
+                break;
+            continue;
+        }
+        {
+            std::lock_guard<std::mutex> lock(dev->m);
+            if (dev->stop)
+                break;
+        }
+        const int timeout = Clock::now() - lastTraffic < busyWindow ? options_.busyReadTimeoutMs
+                                                                    : options_.readTimeoutMs;
+        const int n = hid_read_timeout(dev->handle, buf.data(), buf.size(), timeout);
         if (n < 0) {
             // On hidraw the device has gone away. The controller turns this into a removal
-            // and closes the device, which joins this thread.
-            emit deviceLost(path);
-            return;
+            // and closes the device, which ends this thread.
+            lost = true;
+            emit deviceLost(dev->path);
+        } else if (n > 0) {
+            lastTraffic = Clock::now();
+            emit inputReport(dev->path, QByteArray(reinterpret_cast<const char*>(buf.data()), n));
         }
-        if (n > 0)
-            emit inputReport(path, QByteArray(reinterpret_cast<const char*>(buf.data()), n));
     }
+    hid_close(dev->handle);
+    dev->handle = nullptr;
 }
 
 void HidapiBackend::startUdev()
@@ -145,7 +224,7 @@ void HidapiBackend::startUdev()
     }
     udevNotifier_ =
         new QSocketNotifier(udev_monitor_get_fd(udevMonitor_), QSocketNotifier::Read, this);
-    connect(udevNotifier_, &QSocketNotifier::activated, this, &HidapiBackend::onUdevReadable);
+    connect(udevNotifier_, &QSocketNotifier::activated, this, &HidapiBackend::onUdevActivity);
 #endif
 }
 
@@ -163,17 +242,14 @@ void HidapiBackend::stopUdev()
     udev_ = nullptr;
 }
 
-void HidapiBackend::onUdevReadable()
+void HidapiBackend::onUdevActivity()
 {
 #ifdef ORVANE_HAVE_LIBUDEV
-    bool changed = false;
-    while (udev_device* d = udev_monitor_receive_device(udevMonitor_)) {
-        const char* action = udev_device_get_action(d);
-        if (action && (std::strcmp(action, "add") == 0 || std::strcmp(action, "remove") == 0))
-            changed = true;
-        udev_device_unref(d);
-    }
-    if (changed)
-        rescan();
+    // Which action it was does not matter: a "change" may mean that access was granted, and
+    // after an overrun the events that said more are gone. The scan tells what is there.
+    if (udevMonitor_)
+        while (udev_device* d = udev_monitor_receive_device(udevMonitor_))
+            udev_device_unref(d);
 #endif
+    rescan();
 }

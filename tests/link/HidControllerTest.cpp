@@ -125,3 +125,20 @@ TEST_F(Controller, DeviceReplacedAtTheSamePathIsANewDevice)
     EXPECT_EQ(events, (QStringList{"removal a", "arrival a", "change"}));
     EXPECT_EQ(controller.devices()[0]->ProductName(), "LED Badge");
 }
+
+TEST_F(Controller, EveryScanIsReported_AfterTheChangeWhenThereIsOne)
+{
+    // A device that could not be opened is tried again at each scan, changed or not.
+    QObject::connect(&controller, &HidController::scanned, [this] { events << "scanned"; });
+    sim.plugAt("a");
+    controller.start();
+    EXPECT_EQ(events, (QStringList{"arrival a", "change", "scanned"}));
+    events.clear();
+    controller.rescan();
+    EXPECT_EQ(events, QStringList{"scanned"});
+    events.clear();
+    sim.setNotifyChanges(false);
+    sim.plugAt("b");
+    controller.rescan();
+    EXPECT_EQ(events, (QStringList{"arrival b", "change", "scanned"}));
+}

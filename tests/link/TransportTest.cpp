@@ -195,6 +195,51 @@ TEST_F(Transport, SecondMatchingDeviceLeavingDoesNotDropTheOneInUse)
     EXPECT_TRUE(send(overFrame()));
 }
 
+TEST_F(Transport, TransmitterInUsePulledOutDuringTheWait_TheOtherOneTakesTheRetry)
+{
+    const QByteArray other = sim.plug();
+    settle();
+    ASSERT_NE(link.CurrentHidDevice(), nullptr);
+    ASSERT_EQ(link.CurrentHidDevice()->path(), other); // the newest arrival
+    EXPECT_FALSE(sim.isOpen(path));
+
+    link.setAckTimeout(200);
+    sim.unplugOnNextFrame(other);
+    EXPECT_TRUE(send(overFrame()));
+    EXPECT_EQ(view.progress, (std::vector<int>{20, 100}));
+    ASSERT_NE(link.CurrentHidDevice(), nullptr);
+    EXPECT_EQ(link.CurrentHidDevice()->path(), path);
+    EXPECT_EQ(sim.frames.back().path, path);
+    endSequence();
+    EXPECT_TRUE(send(overFrame()));
+    EXPECT_EQ(sim.openCount(), 1);
+}
+
+TEST_F(Transport, SecondTransmitterArrivingDuringTheWaitLeavesTheFrameAlone)
+{
+    link.setAckTimeout(1000);
+    sim.cross(QByteArray::fromStdString(Cross0))->delayMs = 60;
+    QByteArray second;
+    QTimer::singleShot(10, [&] { second = sim.plug(); });
+    EXPECT_TRUE(send(overFrame()));
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_EQ(framesWritten(), 1); // answered through the device it was written to
+    EXPECT_EQ(view.progress, std::vector<int>{100});
+    EXPECT_EQ(link.CurrentHidDevice()->path(), path);
+    EXPECT_TRUE(sim.isOpen(path));
+    EXPECT_FALSE(sim.isOpen(second));
+    endSequence();
+
+    // Kept after the sequence too; the newcomer is taken once the one in use goes.
+    settle();
+    EXPECT_EQ(link.CurrentHidDevice()->path(), path);
+    sim.unplug(path);
+    settle();
+    ASSERT_NE(link.CurrentHidDevice(), nullptr);
+    EXPECT_EQ(link.CurrentHidDevice()->path(), second);
+    EXPECT_TRUE(send(overFrame()));
+}
+
 TEST_F(Transport, UnpluggedMidFrameFailsCleanlyAndTheNextSendWorks)
 {
     link.setAckTimeout(20);

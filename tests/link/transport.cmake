@@ -17,9 +17,7 @@ orvane_add_fuzzer(fuzz_receive_data
 # The hidapi backend's own code, linked with a shim of the hidapi functions over the
 # simulated transmitter instead of the real library.
 if(TARGET orvane_hidapi_backend)
-  add_library(orvane_hidapi_shim STATIC ${CMAKE_CURRENT_LIST_DIR}/hidapi_shim/HidapiShim.cpp)
-  target_include_directories(orvane_hidapi_shim PUBLIC ${HIDAPI_INCLUDE_DIRS} ${CMAKE_CURRENT_LIST_DIR})
-  target_link_libraries(orvane_hidapi_shim PUBLIC orvane_sim_transmitter)
+  include(${CMAKE_CURRENT_LIST_DIR}/hidapi_shim/shim.cmake)
   orvane_add_test(test_link_hidapi
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/HidapiBackendTest.cpp
     LIBS orvane_hidapi_backend orvane_hidapi_shim orvane_core)
