@@ -17,6 +17,8 @@ class TfrmBrightnessWnd;
 class TFrmCrossSnListWnd;
 class TfrmCorrectionTempWnd;
 class TfrmContour;
+class TfrmAnimationWnd;
+class MainEditorHost;
 
 class AppWindows
 {
@@ -34,6 +36,9 @@ public:
     TFrmCrossSnListWnd* crossSnListWnd() const { return crossSnList_.get(); }
     TfrmCorrectionTempWnd* correctionTempWnd() const { return correctionTemp_.get(); }
     TfrmContour* contourWnd() const { return contour_.get(); }
+    TfrmAnimationWnd* animationWnd() const { return animation_.get(); }
+    // The main window as the editors see it.
+    MainEditorHost* editorHost() const { return editorHost_.get(); }
 
     // Every window, in the order the language is applied to them.
     std::vector<QWidget*> all() const;
@@ -49,6 +54,7 @@ public:
 
 private:
     std::unique_ptr<TMainFrm> main_;
+    std::unique_ptr<MainEditorHost> editorHost_;
     std::unique_ptr<TfrmRegisterWnd> register_;
     std::unique_ptr<TfrmBrightnessWnd> brightness_;
     std::unique_ptr<TFrmCrossSnListWnd> crossSnList_;
@@ -56,6 +62,7 @@ private:
     std::unique_ptr<TfrmTipsWnd> tips_;
     std::unique_ptr<TfrmCorrectionTempWnd> correctionTemp_;
     std::unique_ptr<TfrmAboutWnd> about_;
+    std::unique_ptr<TfrmAnimationWnd> animation_;
     std::unique_ptr<TfrmLanguageWnd> language_;
     std::unique_ptr<TfrmContour> contour_;
 };

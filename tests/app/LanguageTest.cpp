@@ -201,7 +201,9 @@ TEST(Language, FrenchLeavesNoEnglishTextOnTheMainWindow)
     windows.SetLanguage("FRANCAIS");
     const QStringList french = textsOf(windows.mainFrm());
     // The same word in both (the settings windows, children of the main window, count too).
-    const QSet<QString> same = {"FAQ", "TEMP.", "Contour", "DATE", "ANIMATION", "Orvane", "℃"};
+    // The bars' "-" and "+" are signs, the same everywhere.
+    const QSet<QString> same = {"FAQ",    "TEMP.", "Contour", "DATE", "ANIMATION",
+                                "Orvane", "℃",     "-",       "+"};
     for (const QString& t : french)
         if (english.contains(t) && !same.contains(t))
             ADD_FAILURE() << "still English: " << t.toStdString();
