@@ -24,6 +24,12 @@ bool TFLCrossImage::PlayGif(const QString& pvPath, int pvSpeed)
         delete movie;
         return false;
     }
+    movie->setSpeed(GifSpeedPercent(pvSpeed));
+    movie->start(); // reads the first frame at once
+    if (movie->currentImage().isNull()) {
+        delete movie; // a damaged file shows nothing, like a missing one
+        return false;
+    }
     movie_ = movie;
     connect(movie, &QMovie::frameChanged, this, [this] { update(); });
     // Loop for ever, whatever loop count the file asks for; a still picture simply stays.
@@ -34,8 +40,7 @@ bool TFLCrossImage::PlayGif(const QString& pvPath, int pvSpeed)
                 movie->start();
         },
         Qt::QueuedConnection);
-    movie->setSpeed(GifSpeedPercent(pvSpeed));
-    movie->start();
+    update();
     if (isHidden())
         show();
     if (!isVisible()) // inside a hidden window: it runs once that shows
