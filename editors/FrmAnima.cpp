@@ -222,6 +222,7 @@ QTreeWidget* TfrmAnimationWnd::makeList(QWidget* parent, const char* name, QRect
     list->setGeometry(geometry);
     list->setColumnCount(1);
     list->setHeaderHidden(true);
+    list->header()->setStretchLastSection(false);
     list->setRootIsDecorated(false);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
