@@ -51,6 +51,8 @@ public:
             painter->fillRect(opt.rect, toQColor(*c.background));
             opt.state &= ~QStyle::State_Selected;
             opt.backgroundBrush = QBrush(toQColor(*c.background));
+            // The check box takes the row's colours too, so its mark stays visible.
+            opt.palette.setColor(QPalette::Base, toQColor(*c.background));
         }
         if (c.text) {
             opt.palette.setColor(QPalette::Text, toQColor(*c.text));

@@ -187,3 +187,50 @@ TEST(AnimationWiring, EntriesOfOtherKindsOpenNoFrameYet)
     a.main->chklst1Click();
     EXPECT_EQ(a.main->FCurrentfrm, nullptr);
 }
+
+// The main window with an animation open in its frame, and the animation window, in every
+// language; with ORVANE_GRAB_DIR set, each is saved there to be looked at.
+TEST(AnimationWiring, TheFrameAndTheWindowRenderInEveryLanguage)
+{
+    AnimationApp a;
+    a.app.write("language/FRANCAIS/Animation.txt",
+                "Coeur,12,,40,1,1\nEmplacement,13,,0,0,0\nVague,14,,42,1,0\n");
+    a.app.write("language/NEDERLANDS/Animation.txt",
+                "Hart,12,,40,1,1\nPlaats,13,,0,0,0\nGolf,14,,42,1,0\n");
+    a.app.write("language/ITALIANO/Animation.txt",
+                "Cuore,12,,40,1,1\nSegnaposto,13,,0,0,0\nOnda,14,,42,1,0\n");
+    TDataClass heart;
+    heart.ProgramStyle = TAnimation;
+    heart.ProgramName = "1";
+    heart.ProgramContent = "Heart";
+    heart.ProgramSpeed = 3;
+    heart.ProgramDelay = 3;
+    heart.ProgramReversed = true;
+    a.main->AddToList(heart);
+    for (const char* language : {"ENGLISH", "FRANCAIS", "NEDERLANDS", "ITALIANO"}) {
+        a.app.config.LanguageValue = language;
+        a.windows.SetLanguage(language);
+        a.main->chklst1->setCurrentRow(0);
+        a.main->chklst1Click(); // a new frame: it translates itself
+        auto* frame = qobject_cast<TfrmAnimation*>(a.main->FCurrentfrm);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->lst1->currentRow(), 0) << language;
+        QSignalSpy painted(a.main->imgGif, &TFLCrossImage::framePainted);
+        EXPECT_TRUE(painted.wait(2000)) << language;
+        const QImage mainImage = a.main->grab().toImage();
+        EXPECT_FALSE(mainImage.isNull());
+        QImage windowImage;
+        a.whenTheWindowShows([&](TfrmAnimationWnd& w) {
+            QSignalSpy clip(w.imgGif, SIGNAL(framePainted()));
+            clip.wait(2000);
+            windowImage = w.grab().toImage();
+        });
+        a.main->btnfunc1Click();
+        EXPECT_FALSE(windowImage.isNull()) << language;
+        if (qEnvironmentVariableIsSet("ORVANE_GRAB_DIR")) {
+            const QString dir = qEnvironmentVariable("ORVANE_GRAB_DIR");
+            mainImage.save(dir + "/MainFrm-frmAnimation-" + language + ".png");
+            windowImage.save(dir + "/frmAnimationWnd-clip-" + language + ".png");
+        }
+    }
+}
