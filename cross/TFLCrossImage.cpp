@@ -4,10 +4,7 @@
 #include <QMovie>
 #include <QPainter>
 
-TFLCrossImage::TFLCrossImage(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+TFLCrossImage::TFLCrossImage(QWidget* parent) : QWidget(parent) {}
 
 TFLCrossImage::~TFLCrossImage() = default;
 
