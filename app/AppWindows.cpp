@@ -1,8 +1,11 @@
 #include "app/AppWindows.h"
+#include "app/MainEditorHost.h"
 #include "app/TMainFrm.h"
 #include "app/TfrmAboutWnd.h"
 #include "app/TfrmLanguageWnd.h"
 #include "core/LanguageFiles.h"
+#include "editors/FrameAnimation.h"
+#include "editors/FrmAnima.h"
 #include "link/DeviceLink.h"
 #include "link/TfrmDataMonitorWnd.h"
 #include "link/TfrmTipsWnd.h"
@@ -19,6 +22,7 @@ AppWindows::AppWindows()
 {
     // Creation order: the main window first, then the others as start-up lists them.
     main_ = std::make_unique<TMainFrm>();
+    editorHost_ = std::make_unique<MainEditorHost>(*main_);
     DeviceLink* link = main_->deviceLink();
     register_ = std::make_unique<TfrmRegisterWnd>(link, main_.get());
     brightness_ = std::make_unique<TfrmBrightnessWnd>(link, main_.get());
@@ -28,6 +32,7 @@ AppWindows::AppWindows()
     tips_ = std::make_unique<TfrmTipsWnd>(link, main_.get());
     correctionTemp_ = std::make_unique<TfrmCorrectionTempWnd>(link, main_.get());
     about_ = std::make_unique<TfrmAboutWnd>();
+    animation_ = std::make_unique<TfrmAnimationWnd>(editorHost_.get(), main_.get());
     language_ = std::make_unique<TfrmLanguageWnd>(main_.get());
     contour_ = std::make_unique<TfrmContour>(link, main_.get());
 
@@ -69,6 +74,15 @@ AppWindows::AppWindows()
     main_->showContourWnd = [this] { contour_->execCentred(); };
     main_->showWorkingHourWnd = [this] { workingHour_->execCentred(); };
     main_->showCorrectionTempWnd = [this] { correctionTemp_->showCentredOn(main_.get()); };
+
+    // ANIMATION and the end of CREATE A NEW PROGRAM: the animation window, modal. A click on
+    // an animation entry opens the animation frame; the other kinds' frames are still to come.
+    main_->showAnimationWnd = [this] { animation_->execCentred(); };
+    main_->createEditorFrame = [this](TProgram kind) -> TEditorFrame* {
+        if (kind == TAnimation)
+            return new TfrmAnimation(editorHost_.get());
+        return nullptr;
+    };
 }
 
 AppWindows::~AppWindows() = default;
@@ -77,7 +91,7 @@ std::vector<QWidget*> AppWindows::all() const
 {
     return {main_.get(),        register_.get(),    brightness_.get(), workingHour_.get(),
             crossSnList_.get(), dataMonitor_.get(), tips_.get(),       correctionTemp_.get(),
-            about_.get(),       language_.get(),    contour_.get()};
+            about_.get(),       animation_.get(),   language_.get(),   contour_.get()};
 }
 
 void AppWindows::SetLanguage(const QString& language)

@@ -18,6 +18,8 @@ class TfrmWorkingHourWnd;
 class TFrmCrossSnListWnd;
 class TfrmCorrectionTempWnd;
 class TfrmContour;
+class TfrmAnimationWnd;
+class MainEditorHost;
 
 class AppWindows
 {
@@ -36,6 +38,9 @@ public:
     TFrmCrossSnListWnd* crossSnListWnd() const { return crossSnList_.get(); }
     TfrmCorrectionTempWnd* correctionTempWnd() const { return correctionTemp_.get(); }
     TfrmContour* contourWnd() const { return contour_.get(); }
+    TfrmAnimationWnd* animationWnd() const { return animation_.get(); }
+    // The main window as the editors see it.
+    MainEditorHost* editorHost() const { return editorHost_.get(); }
 
     // Every window, in the order the language is applied to them.
     std::vector<QWidget*> all() const;
@@ -51,6 +56,7 @@ public:
 
 private:
     std::unique_ptr<TMainFrm> main_;
+    std::unique_ptr<MainEditorHost> editorHost_;
     std::unique_ptr<TfrmRegisterWnd> register_;
     std::unique_ptr<TfrmBrightnessWnd> brightness_;
     std::unique_ptr<TfrmWorkingHourWnd> workingHour_;
@@ -59,6 +65,7 @@ private:
     std::unique_ptr<TfrmTipsWnd> tips_;
     std::unique_ptr<TfrmCorrectionTempWnd> correctionTemp_;
     std::unique_ptr<TfrmAboutWnd> about_;
+    std::unique_ptr<TfrmAnimationWnd> animation_;
     std::unique_ptr<TfrmLanguageWnd> language_;
     std::unique_ptr<TfrmContour> contour_;
 };

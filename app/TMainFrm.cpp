@@ -8,6 +8,7 @@
 #include "core/SendState.h"
 #include "core/TIniCrossConfigOptions.h"
 #include "cross/TCrossLed.h"
+#include "cross/TFLCrossImage.h"
 #include "ui/ApplyLanguage.h"
 #include "ui/ControlKind.h"
 #include "ui/Styles.h"
@@ -128,6 +129,11 @@ void TMainFrm::buildAreaA(QWidget* client)
     crsld1->move(61, 181);
     ApplyCrossDesignValues(*crsld1); // 96 x 96, empty cross with its mini cross
     connect(crsld1, &TCrossLed::OnReceiveState, this, &TMainFrm::crsld1ReceiveState);
+    // Animation entries show their clip here instead; hidden until one does.
+    imgGif = new TFLCrossImage(Area_A);
+    imgGif->setObjectName(QStringLiteral("imgGif"));
+    imgGif->setGeometry(61, 181, 96, 96);
+    imgGif->hide();
     const QPoint corners[4] = {{61, 181}, {125, 181}, {61, 245}, {125, 245}};
     for (int i = 0; i < 4; ++i) {
         auto* mask = new QFrame(Area_A);
@@ -332,21 +338,14 @@ void TMainFrm::FormShow()
 
 void TMainFrm::loadAnimationCatalogue()
 {
-    QString error;
-    const auto lines = AnimationCatalogue::readLines(
-        AnimationCatalogue::catalogueFile(CrossConfig().LanguageValue), &error);
-    if (!lines) {
-        prompter().message(error, {}, PromptIcon::Error);
-        return;
-    }
+    const AnimationCatalogue::Catalogue c = AnimationCatalogue::load(CrossConfig().LanguageValue);
+    // An unreadable catalogue leaves the tables empty; a bad line keeps what came before it.
+    AnimationCatalogue::reportOnce(c);
     ComboBox1->clear();
-    ComboBox1->addItems(*lines);
-    AnimationCatalogue::Tables t = AnimationCatalogue::buildTables(*lines);
-    AnimationNumbers = std::move(t.numbers);
-    AnimationParams = std::move(t.params);
-    RandomAnimationIDs = std::move(t.randomIds);
-    if (!t.error.isEmpty())
-        prompter().message(t.error, {}, PromptIcon::Error);
+    ComboBox1->addItems(c.lines);
+    AnimationNumbers = c.numbers();
+    AnimationParams = c.params();
+    RandomAnimationIDs = c.randomIds;
 }
 
 void TMainFrm::SetLanguage(const QString& LanguageName)

@@ -24,6 +24,7 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class TCrossLed;
+class TFLCrossImage;
 
 class TMainFrm : public QMainWindow
 {
@@ -42,7 +43,8 @@ public:
     QPushButton* btn1 = nullptr;
     QPushButton* btn2 = nullptr;
     QPushButton* btn3 = nullptr;
-    TCrossLed* crsld1 = nullptr; // the simulated cross, under the corner masks
+    TCrossLed* crsld1 = nullptr;     // the simulated cross, under the corner masks
+    TFLCrossImage* imgGif = nullptr; // the clip player at the cross's place, under the masks
     QFrame* cornerMasks[4] = {};
     QLabel* imgLogo = nullptr;
     QLabel* pnl13 = nullptr;

@@ -1,6 +1,7 @@
 list(APPEND ORVANE_GUI_SOURCES
   app/AppWindows.cpp
   app/GuiSetup.cpp
+  app/MainEditorHost.cpp
   app/TfrmAboutWnd.cpp
   app/TfrmLanguageWnd.cpp
   app/TfrmStart.cpp

@@ -2,8 +2,10 @@
 #include "core/AppPaths.h"
 #include "core/CommaText.h"
 #include "core/IniFile.h"
+#include "core/Prompter.h"
 #include <QCoreApplication>
 #include <QFile>
+#include <QSet>
 
 namespace AnimationCatalogue {
 
@@ -25,8 +27,10 @@ std::optional<QStringList> readLines(const QString& fileName, QString* error)
     for (QString& l : lines)
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast(); // the final line break ends the last line, it does not start one
+    // The final line break ends the last line, it does not start one; blank lines after the
+    // last animation are no animations either.
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
     return lines;
 }
 
@@ -49,11 +53,12 @@ std::optional<std::uint8_t> byteField(const QString& field)
 }
 
 namespace {
-struct LineFields
+// A flag field is "1" when its value is one; any other integer is "not set".
+bool flagSet(const QString& field)
 {
-    QStringList f;
-    std::optional<std::uint8_t> number(int field) const { return byteField(f.at(field - 1)); }
-};
+    bool ok = false;
+    return field.trimmed().toLongLong(&ok) == 1 && ok;
+}
 
 QString badLine(int lineNo, const QString& line)
 {
@@ -64,48 +69,114 @@ QString badLine(int lineNo, const QString& line)
 }
 } // namespace
 
-Tables buildTables(const QStringList& lines)
+Catalogue parse(const QStringList& lines)
 {
-    Tables t;
-    // First pass: validate the fields every line needs, count the listed ones.
-    std::vector<LineFields> good;
-    int listed = 0;
+    Catalogue c;
+    c.lines = lines;
     for (int i = 0; i < lines.size(); ++i) {
-        LineFields lf{SplitCommaText(lines.at(i))};
-        const bool shapeOk = lf.f.size() >= 6 && lf.number(5) && lf.number(6);
-        const bool isListed = shapeOk && byteField(lf.f.at(4)) && lf.f.at(4).trimmed().toInt() == 1;
-        const bool isRandom = shapeOk && lf.f.at(5).trimmed().toInt() == 1;
-        if (!shapeOk || (isListed && (!lf.number(2) || !lf.number(4))) ||
-            (isRandom && !lf.number(2))) {
-            t.error = badLine(i + 1, lines.at(i));
+        const QStringList f = SplitCommaText(lines.at(i));
+        const bool shapeOk = f.size() >= 6 && byteField(f.at(4)) && byteField(f.at(5));
+        const bool listed = shapeOk && flagSet(f.at(4));
+        const bool random = shapeOk && flagSet(f.at(5));
+        const auto number = shapeOk ? byteField(f.at(1)) : std::nullopt;
+        const auto param = shapeOk ? byteField(f.at(3)) : std::nullopt;
+        if (!shapeOk || (listed && (!number || !param)) || (random && !number)) {
+            c.error = badLine(i + 1, lines.at(i));
+            c.errorLine = i + 1;
             break;
         }
-        listed += isListed ? 1 : 0;
-        good.push_back(std::move(lf));
+        if (listed)
+            c.listed.push_back({f.at(0), *number, *param, random, i + 1});
+        if (random)
+            c.randomIds.push_back(*number);
     }
-    t.numbers.reserve(std::size_t(listed));
-    t.params.reserve(std::size_t(listed));
-    for (const LineFields& lf : good) {
-        if (lf.f.at(4).trimmed().toInt() == 1) {
-            t.numbers.push_back(*lf.number(2));
-            t.params.push_back(*lf.number(4));
-        }
-    }
-    for (const LineFields& lf : good)
-        if (lf.f.at(5).trimmed().toInt() == 1)
-            t.randomIds.push_back(*lf.number(2));
-    return t;
+    return c;
+}
+
+Catalogue load(const QString& language)
+{
+    const QString file = catalogueFile(language);
+    QString error;
+    const auto lines = readLines(file, &error);
+    Catalogue c = lines ? parse(*lines) : Catalogue{};
+    c.file = file;
+    if (!lines)
+        c.error = error;
+    return c;
+}
+
+void reportOnce(const Catalogue& catalogue)
+{
+    if (catalogue.error.isEmpty())
+        return;
+    static QSet<QString> reported;
+    const QString key = catalogue.file + QLatin1Char('\n') + catalogue.error;
+    if (reported.contains(key))
+        return;
+    reported.insert(key);
+    prompter().message(catalogue.error, {}, PromptIcon::Error);
+}
+
+QStringList Catalogue::names() const
+{
+    QStringList out;
+    for (const Animation& a : listed)
+        out << a.name;
+    return out;
+}
+
+std::vector<std::uint8_t> Catalogue::numbers() const
+{
+    std::vector<std::uint8_t> out;
+    for (const Animation& a : listed)
+        out.push_back(a.number);
+    return out;
+}
+
+std::vector<std::uint8_t> Catalogue::params() const
+{
+    std::vector<std::uint8_t> out;
+    for (const Animation& a : listed)
+        out.push_back(a.param);
+    return out;
+}
+
+const Animation* Catalogue::at(const QString& programName) const
+{
+    const auto k = positionOf(programName, count());
+    return k ? &listed[std::size_t(*k - 1)] : nullptr;
+}
+
+std::optional<int> positionOf(const QString& programName, int count)
+{
+    const QString t = programName.trimmed();
+    if (t.isEmpty() || t.size() > 9)
+        return std::nullopt;
+    for (const QChar ch : t)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return std::nullopt;
+    const int k = t.toInt();
+    if (k < 1 || k > count)
+        return std::nullopt;
+    return k;
+}
+
+QString clipPath(std::uint8_t number, bool green)
+{
+    return AppPaths::path({QStringLiteral("videos"), QStringLiteral("Animation"),
+                           green ? QStringLiteral("Green") : QStringLiteral("White"),
+                           QString::number(number) + QStringLiteral(".swf")});
+}
+
+Tables buildTables(const QStringList& lines)
+{
+    const Catalogue c = parse(lines);
+    return {c.numbers(), c.params(), c.randomIds, c.error};
 }
 
 QStringList listedNames(const QStringList& lines)
 {
-    QStringList names;
-    for (const QString& line : lines) {
-        const QStringList f = SplitCommaText(line);
-        if (f.size() >= 6 && byteField(f.at(4)) && f.at(4).trimmed().toInt() == 1)
-            names << f.at(0);
-    }
-    return names;
+    return parse(lines).names();
 }
 
 } // namespace AnimationCatalogue

@@ -66,6 +66,8 @@ const QStringList& keys()
         QStringLiteral("ProgramFileUnreadable"),
         QStringLiteral("ProgramFileValueTooLong"),
         QStringLiteral("ProgramFileSaveError"),
+        // The animation frame, for an entry whose animation the catalogue has no place for.
+        QStringLiteral("AnimationNotInCatalogue"),
     };
     return k;
 }

@@ -1,5 +1,6 @@
 list(APPEND ORVANE_CORE_SOURCES
   core/AllFunctionsOption.cpp
+  core/AnimaIni.cpp
   core/AnimationCatalogue.cpp
   core/AnimationTables.cpp
   core/AppPaths.cpp

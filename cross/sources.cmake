@@ -1,5 +1,6 @@
 list(APPEND ORVANE_CORE_SOURCES
   cross/CellStyles.cpp
+  cross/ClipPlayback.cpp
   cross/ContentRender.cpp
   cross/CrossEngine.cpp
   cross/Glyphs.cpp
@@ -11,4 +12,5 @@ list(APPEND ORVANE_CORE_SOURCES
 list(APPEND ORVANE_GUI_SOURCES
   cross/CrossImageCanvas.cpp
   cross/TCrossLed.cpp
+  cross/TFLCrossImage.cpp
 )

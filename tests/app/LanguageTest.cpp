@@ -203,7 +203,7 @@ TEST(Language, FrenchLeavesNoEnglishTextOnTheMainWindow)
     const QStringList french = textsOf(windows.mainFrm());
     // The same word in both (the settings windows, children of the main window, count too).
     const QSet<QString> same = {"FAQ", "TEMP.", "Contour", "DATE", "ANIMATION", "Orvane", "℃"};
-    // A text without a letter (a time, a separator, "?") belongs to no language.
+    // A text without a letter (a time, a separator, a sign, "?") belongs to no language.
     const auto hasLetter = [](const QString& t) {
         return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); });
     };

@@ -1,0 +1,81 @@
+#include "editors/EditorRules.h"
+#include "core/AnimationCatalogue.h"
+#include "core/Levels.h"
+
+CrossPreview crossPreviewOf(const TCrossProgramData& e, bool withContent)
+{
+    CrossPreview p;
+    p.ProgramStyle = e.ProgramStyle;
+    p.ProgramSpeed = std::uint8_t(LevelToSpeed(nearestLevel(e.ProgramSpeed)));
+    p.ProgramDelay = std::uint8_t(LevelToDelay(nearestLevel(e.ProgramDelay)));
+    p.MiniCrossVisible = e.MiniCrossVisible;
+    p.MiniCrossColor = e.MiniCrossColor;
+    p.TextColor = e.TextColor;
+    if (withContent)
+        p.ProgramContent = e.ProgramContent;
+    p.ProgramFontSize = e.ProgramFontSize;
+    p.ProramShowStyle = e.ProramShowStyle;
+    p.ProgramReversed = e.ProgramReversed;
+    return p;
+}
+
+std::optional<ClipPreview> clipPreviewOf(const TCrossProgramData& e,
+                                         const std::vector<std::uint8_t>& numbers)
+{
+    const auto k = AnimationCatalogue::positionOf(e.ProgramName, int(numbers.size()));
+    if (!k)
+        return std::nullopt;
+    return ClipPreview{
+        AnimationCatalogue::clipPath(numbers[std::size_t(*k - 1)], e.ProgramReversed),
+        LevelToSpeed(nearestLevel(e.ProgramSpeed))};
+}
+
+ColourTabs colourTabsOf(const TCrossProgramData& e, ColourTabs shown)
+{
+    if (e.MiniCrossColor == EntryColorGreen || e.MiniCrossColor == EntryColorWhite) {
+        shown.greenMini = e.MiniCrossColor == EntryColorGreen;
+        shown.whiteMini = !shown.greenMini;
+    }
+    if (e.TextColor == EntryColorGreen || e.TextColor == EntryColorWhite) {
+        shown.greenText = e.TextColor == EntryColorGreen;
+        shown.whiteText = !shown.greenText;
+    }
+    return shown;
+}
+
+void takeColourTabs(TCrossProgramData& e, ColourTabs checked)
+{
+    if (checked.greenMini)
+        e.MiniCrossColor = EntryColorGreen;
+    else if (checked.whiteMini)
+        e.MiniCrossColor = EntryColorWhite;
+    if (checked.greenText)
+        e.TextColor = EntryColorGreen;
+    else if (checked.whiteText)
+        e.TextColor = EntryColorWhite;
+}
+
+ColourTabs checkByTag(ColourTabs s, int tag)
+{
+    switch (tag) {
+    case 0:
+        s.greenMini = true;
+        s.whiteMini = false;
+        break;
+    case 1:
+        s.greenMini = false;
+        s.whiteMini = true;
+        break;
+    case 2:
+        s.greenText = true;
+        s.whiteText = false;
+        break;
+    case 3:
+        s.greenText = false;
+        s.whiteText = true;
+        break;
+    default:
+        break;
+    }
+    return s;
+}
