@@ -4,25 +4,31 @@
 #include "ui/ControlKind.h"
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 TfrmText1::TfrmText1(EditorHost* host, QWidget* parent)
     : TEffectListFrame("frmText1", "Text1.txt", host, parent)
 {
+    // The tallest of the frames: packed closer than the others.
+    column()->setSpacing(1);
     addColourRows();
     // The prompt is an edit field: it keeps its text in every language.
     edt1 = named(new QLineEdit(QStringLiteral("TYPE YOUR TEXT BELOW"), this), "edt1",
                  ControlKind::None);
     edt1->setReadOnly(true);
+    edt1->setFrame(false);
     edt1->setFocusPolicy(Qt::NoFocus);
     edt1->setAlignment(Qt::AlignCenter);
-    addWidget(edt1, 20);
+    addWidget(edt1, 18);
     mmo1 = named(new EntryTextBox(this), "mmo1", ControlKind::None);
     mmo1->MaxLength = EntryText::MaxLength;
     mmo1->OnKeyPress = [this](QChar& Key) { mmo1KeyPress(Key); };
     addWidget(mmo1, 63);
     addCrossOption();
     addReversed();
+    rb1->parentWidget()->setFixedHeight(36);
+    rb3->parentWidget()->setFixedHeight(36);
     addEffectList(62);
     pnlSpeedGround = named(new QWidget(this), "pnlSpeedGround", ControlKind::None);
     addSpeedBar(pnlSpeedGround);

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -85,6 +87,7 @@ template <class Frame> struct Shown
         frame = new Frame(&host, &area);
         frame->show();
         frame->init(entry);
+        frame->layout()->activate(); // placed as the user sees it
         if (opened) {
             frame->Editting = true;
             frame->ReEditting = true;
@@ -100,6 +103,30 @@ template <class Frame> struct Shown
 void clickRow(QListWidget* l, int row)
 {
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+}
+
+// The frame's controls one under the other, none cut or covering another, all inside it.
+void expectStacked(QWidget* frame)
+{
+    frame->layout()->activate();
+    std::vector<QWidget*> shown;
+    for (QWidget* w : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(frame))
+            shown.push_back(w);
+    std::sort(shown.begin(), shown.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    ASSERT_FALSE(shown.empty());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const std::string name =
+            frame->objectName().toStdString() + "." + shown[i]->objectName().toStdString();
+        EXPECT_TRUE(frame->rect().contains(shown[i]->geometry())) << name;
+        EXPECT_GE(shown[i]->height(), shown[i]->minimumHeight()) << name;
+        if (shown[i]->minimumHeight() == shown[i]->maximumHeight()) {
+            EXPECT_EQ(shown[i]->height(), shown[i]->minimumHeight()) << name;
+        }
+        if (i > 0) {
+            EXPECT_GT(shown[i]->y(), shown[i - 1]->geometry().bottom()) << name;
+        }
+    }
 }
 
 // A click on a radio button's circle, where a user clicks.
@@ -152,11 +179,20 @@ TEST(TimeFrame, ANewEntryStartsWithEffectOneAndTheSpeedBarDisabled)
     EXPECT_EQ(p.ProgramFontSize, mbmid);
     EXPECT_EQ(p.ProramShowStyle, 1);
     EXPECT_FALSE(p.ProgramContent.has_value());
-    // Every widget inside the frame.
-    for (QWidget* w : f.findChildren<QWidget*>()) {
-        if (w->isVisibleTo(&f) && w->parentWidget() == &f) {
-            EXPECT_TRUE(f.rect().contains(w->geometry())) << w->objectName().toStdString();
-        }
+}
+
+TEST(EditorFrames, EveryFrameShowsItsControlsWholeOneUnderTheOther)
+{
+    expectStacked(Shown<TfrmTime>(newEntry(TTime)).frame);
+    expectStacked(Shown<TfrmTemp>(newEntry(TTem)).frame);
+    expectStacked(Shown<TfrmData>(newEntry(TDate)).frame);
+    TDataClass text = newEntry(TText1);
+    for (int style : {1, 3}) { // the display-time group, then the speed group
+        text.ProramShowStyle = style;
+        Shown<TfrmText1> s(text);
+        expectStacked(s.frame);
+        EXPECT_EQ(s.frame->lst1->height(), 62);
+        EXPECT_EQ(s.frame->mmo1->height(), 63);
     }
 }
 
