@@ -5,6 +5,10 @@
 #include "app/TfrmLanguageWnd.h"
 #include "core/LanguageFiles.h"
 #include "editors/FrameAnimation.h"
+#include "editors/FrameData.h"
+#include "editors/FrameTemp.h"
+#include "editors/FrameText1.h"
+#include "editors/FrameTime.h"
 #include "editors/FrmAnima.h"
 #include "link/DeviceLink.h"
 #include "link/TfrmDataMonitorWnd.h"
@@ -75,13 +79,24 @@ AppWindows::AppWindows()
     main_->showWorkingHourWnd = [this] { workingHour_->execCentred(); };
     main_->showCorrectionTempWnd = [this] { correctionTemp_->showCentredOn(main_.get()); };
 
-    // ANIMATION and the end of CREATE A NEW PROGRAM: the animation window, modal. A click on
-    // an animation entry opens the animation frame; the other kinds' frames are still to come.
+    // ANIMATION and the end of CREATE A NEW PROGRAM: the animation window, modal. The editor
+    // frame of each kind, for a clicked entry or a function button's new one.
     main_->showAnimationWnd = [this] { animation_->execCentred(); };
     main_->createEditorFrame = [this](TProgram kind) -> TEditorFrame* {
-        if (kind == TAnimation)
+        switch (kind) {
+        case TAnimation:
             return new TfrmAnimation(editorHost_.get());
-        return nullptr;
+        case TTime:
+            return new TfrmTime(editorHost_.get());
+        case TTem:
+            return new TfrmTemp(editorHost_.get());
+        case TDate:
+            return new TfrmData(editorHost_.get());
+        case TText1:
+            return new TfrmText1(editorHost_.get());
+        default:
+            return nullptr;
+        }
     };
 }
 

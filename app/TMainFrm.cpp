@@ -169,6 +169,10 @@ void TMainFrm::buildAreaB(QWidget* client)
         btnfunc[i]->setEnabled(false);
     }
     connect(btnfunc[1], &QPushButton::clicked, this, &TMainFrm::btnfunc1Click);
+    connect(btnfunc[2], &QPushButton::clicked, this, &TMainFrm::btnfunc2Click);
+    connect(btnfunc[3], &QPushButton::clicked, this, &TMainFrm::btnfunc3Click);
+    connect(btnfunc[4], &QPushButton::clicked, this, &TMainFrm::btnfunc4Click);
+    connect(btnfunc[5], &QPushButton::clicked, this, &TMainFrm::btnfunc5Click);
 
     pnl2 = named(new QFrame(Area_B), "pnl2", ControlKind::None);
     pnl2->setGeometry(2, 90, 265, 421);
@@ -371,7 +375,16 @@ void TMainFrm::setAllFunctions(bool on)
     allFunctions_ = on;
     for (QAction* a : {actContour1, actworkingHour1, actSetTime1, actPort1, actFAQ1})
         a->setVisible(on);
-    // The function buttons TIME, DATA, TEMP. and TEXT1 join them with their editors.
+    // The function buttons TIME, DATA, TEMP. and TEXT1 follow at the next CREATE A NEW
+    // PROGRAM or OPEN AN EXISTING PROGRAM.
+}
+
+void TMainFrm::enableFunctionButtons()
+{
+    if (!allFunctions_)
+        return;
+    for (int i = 2; i <= 5; ++i)
+        btnfunc[i]->setEnabled(true);
 }
 
 void TMainFrm::actFAQ()
@@ -611,7 +624,8 @@ void TMainFrm::btn1Click()
     if (TargetSerialList.size() < 10)
         return;
     Area_B->setEnabled(true);
-    btnfunc[1]->setEnabled(true); // with AllFunctions, the editors' buttons are to join it here
+    btnfunc[1]->setEnabled(true);
+    enableFunctionButtons();
     if (!list_.isEmpty()) {
         const QString caption = MessageTexts::text(QStringLiteral("SystemMSG"));
         if (prompter().question(MessageTexts::text(QStringLiteral("AskSavetext")), caption, true) &&
@@ -630,6 +644,64 @@ void TMainFrm::btnfunc1Click()
         return;
     if (showAnimationWnd)
         showAnimationWnd();
+}
+
+namespace {
+// A new entry of a function button: green on green, mini cross shown, not reversed, ticked,
+// speed and display time at level 3.
+TDataClass newEntry(TProgram kind, const QString& name, const QString& content,
+                    TProgramFontSizeAAA size, int showStyle)
+{
+    TDataClass d;
+    d.ProgramStyle = kind;
+    d.ProgramName = name;
+    d.ProgramContent = content;
+    d.ProgramSpeed = 3;
+    d.ProgramDelay = 3;
+    d.MiniCrossVisible = true;
+    d.MiniCrossColor = clLime;
+    d.TextColor = clLime;
+    d.ProgramFontSize = size;
+    d.ProramShowStyle = showStyle;
+    d.ProgramReversed = false;
+    d.ProgramChecked = true;
+    return d;
+}
+} // namespace
+
+void TMainFrm::startNewEntry(const TDataClass& entry, int button)
+{
+    if (SendRunning() || !createEditorFrame)
+        return;
+    TEditorFrame* frame = createEditorFrame(entry.ProgramStyle);
+    if (!frame)
+        return;
+    ShowEditorFrame(frame, QString::fromLatin1(frame->metaObject()->className()));
+    InitProgram(entry);
+    ChgBtnColr(button);
+}
+
+void TMainFrm::btnfunc2Click()
+{
+    startNewEntry(newEntry(TTime, QStringLiteral("Time"), QStringLiteral("Time"), mbmid, 1), 2);
+}
+
+void TMainFrm::btnfunc3Click()
+{
+    startNewEntry(newEntry(TDate, QStringLiteral("DATE"), QStringLiteral("DATE"), mbbig, 3), 3);
+}
+
+void TMainFrm::btnfunc4Click()
+{
+    startNewEntry(
+        newEntry(TTem, QStringLiteral("Temperature"), QStringLiteral("Temperature"), mbmid, 1), 4);
+}
+
+void TMainFrm::btnfunc5Click()
+{
+    // Named after the number of entries the list holds now: Text.0 in an empty list.
+    startNewEntry(
+        newEntry(TText1, QStringLiteral("Text.%1").arg(list_.count()), QString(), mbsmall, 3), 5);
 }
 
 // The main window's cross simply loops the entry an editor shows.

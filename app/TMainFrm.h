@@ -153,13 +153,18 @@ public:
     // PROGRAM); a payload that cannot be built is shown once the sequence has ended.
     void SendProgram();
 
-    // [Options] AllFunctions, read once at start-up: the hidden Tools items show.
+    // [Options] AllFunctions, read once at start-up: the hidden Tools items show, and
+    // CREATE A NEW PROGRAM and OPEN AN EXISTING PROGRAM enable TIME, DATA, TEMP. and TEXT1.
     void setAllFunctions(bool on);
     bool allFunctions() const { return allFunctions_; }
 
 public slots:
     void btn1Click();
     void btnfunc1Click();
+    void btnfunc2Click();
+    void btnfunc3Click();
+    void btnfunc4Click();
+    void btnfunc5Click();
     void actSetTime();
     void actFAQ();
     void actExit();
@@ -195,6 +200,11 @@ private:
     void loadAnimationCatalogue();
     void enableProgramArea();
     void closeBoundFrame();
+    // With AllFunctions on: TIME, DATA, TEMP. and TEXT1 join ANIMATION.
+    void enableFunctionButtons();
+    // A function button's new entry: its editor frame, the entry's first values, the button
+    // marked as the current one.
+    void startNewEntry(const TDataClass& entry, int button);
     // Number of the function button of a kind (1 animation … 5 text); 0 for a kind without an
     // editor.
     static int functionButtonOf(TProgram kind);

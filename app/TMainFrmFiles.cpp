@@ -96,6 +96,7 @@ void TMainFrm::btn2Click()
     if (!selectCrosses || !selectCrosses())
         return;
     Area_B->setEnabled(true);
+    enableFunctionButtons();
     OpenData(QStringLiteral("Data"));
     RandomAnimationState = 0;
 }

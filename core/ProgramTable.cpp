@@ -1,4 +1,5 @@
 #include "core/ProgramTable.h"
+#include "core/EntryText.h"
 #include "core/TIniCrossConfigOptions.h"
 #include <limits>
 
@@ -275,11 +276,12 @@ std::vector<Row> toRows(const std::vector<const TCrossProgramData*>& entries,
         r[F_ProgramSpeed] = int(e.ProgramSpeed);
         r[F_ProgramDelay] = int(e.ProgramDelay);
         // Content that does not fit in the pieces stays whole here: checkSizes refuses it.
-        if (const std::optional<Pieces> pieces = splitContent(e.ProgramContent)) {
+        const QString content = EntryText::contentOf(e.ProgramStyle, e.ProgramContent);
+        if (const std::optional<Pieces> pieces = splitContent(content)) {
             for (int k = 0; k < PieceCount; ++k)
                 r[std::size_t(F_ProgramContent1 + k)] = stored((*pieces)[std::size_t(k)]);
         } else {
-            r[F_ProgramContent1] = stored(e.ProgramContent);
+            r[F_ProgramContent1] = stored(content);
             for (int k = 1; k < PieceCount; ++k)
                 r[std::size_t(F_ProgramContent1 + k)] = stored(QString());
         }
@@ -430,7 +432,7 @@ Converted convert(const RawTable& table)
         e.ProramShowStyle = std::int32_t(*showStyle);
         e.ProgramSpeed = std::uint8_t(*speed);
         e.ProgramDelay = std::uint8_t(*delay);
-        e.ProgramContent = content;
+        e.ProgramContent = EntryText::contentOf(e.ProgramStyle, content);
         e.ProgramChecked = *checked;
         contents.entries.push_back(std::move(e));
         contents.settings = s;

@@ -6,6 +6,7 @@ list(APPEND ORVANE_CORE_SOURCES
   core/AppPaths.cpp
   core/Clock.cpp
   core/CommaText.cpp
+  core/EntryText.cpp
   core/IniFile.cpp
   core/LanguageFiles.cpp
   core/LegacyTable.cpp

@@ -2,6 +2,7 @@
 #include "core/AnimationTables.h"
 #include "core/Clock.h"
 #include "core/CommaText.h"
+#include "core/EntryText.h"
 #include "core/Levels.h"
 #include "core/TIniCrossConfigOptions.h"
 #include "link/WireShowStyle.h"
@@ -226,11 +227,12 @@ PayloadResult ProgramPayload(const TCrossProgramData& entry, std::uint8_t Progra
         index = std::size_t(n - 1);
     }
 
+    const QString text = EntryText::contentOf(kind, entry.ProgramContent);
     std::size_t contentLength = 0;
     if (animation)
         contentLength = 2;
     else if (kind == TText1)
-        contentLength = std::size_t(entry.ProgramContent.size());
+        contentLength = std::size_t(text.size());
     // The length fields are 16 bits; a longer text would be sent with a wrong length.
     if (30 + contentLength > 0xFFFF)
         return PayloadResult::failure(
@@ -267,8 +269,8 @@ PayloadResult ProgramPayload(const TCrossProgramData& entry, std::uint8_t Progra
         out.push_back(0x00);
         out.push_back(tables.numbers[index]);
     } else if (kind == TText1) {
-        for (const QChar c : entry.ProgramContent)
-            out.push_back(std::uint8_t(c.unicode() & 0xFF));
+        for (const QChar c : text)
+            out.push_back(std::uint8_t(c.unicode()));
     }
     return PayloadResult::success(std::move(out));
 }

@@ -176,16 +176,18 @@ TEST(AnimationWiring, TheAnimationButtonOpensTheWindowAgainWithTheProgramTicked)
     EXPECT_FALSE(a.windows.animationWnd()->isVisible());
 }
 
-TEST(AnimationWiring, EntriesOfOtherKindsOpenNoFrameYet)
+TEST(AnimationWiring, EntriesOfKindsWithoutAnEditorOpenNoFrame)
 {
     AnimationApp a;
-    TDataClass time;
-    time.ProgramStyle = TTime;
-    time.ProgramContent = "Time";
-    a.main->AddToList(time);
-    a.main->chklst1->setCurrentRow(0);
-    a.main->chklst1Click();
-    EXPECT_EQ(a.main->FCurrentfrm, nullptr);
+    for (TProgram kind : {TText2, TNone}) {
+        TDataClass entry;
+        entry.ProgramStyle = kind;
+        entry.ProgramContent = "Other";
+        a.main->AddToList(entry);
+        a.main->chklst1->setCurrentRow(a.main->chklst1->count() - 1);
+        a.main->chklst1Click();
+        EXPECT_EQ(a.main->FCurrentfrm, nullptr) << int(kind);
+    }
 }
 
 // The main window with an animation open in its frame, and the animation window, in every

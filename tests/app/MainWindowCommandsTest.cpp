@@ -160,7 +160,7 @@ TEST(AllFunctions, ShowsTheHiddenToolsItems)
     EXPECT_TRUE(w.allFunctions());
     for (QAction* a : w.Tools1->actions())
         EXPECT_TRUE(a->isVisible()) << a->objectName().toStdString();
-    // The function buttons are not part of it yet.
+    // The switch alone enables no function button: CREATE and OPEN A PROGRAM do.
     for (int i = 2; i <= 6; ++i)
         EXPECT_FALSE(w.btnfunc[i]->isEnabled());
 }

@@ -299,6 +299,37 @@ TEST(ProgramFile, ContentOf450CharactersInPiecesOf200_200_50)
     EXPECT_EQ(back.contents.entries[0].ProgramContent, content);
 }
 
+TEST(ProgramFile, TextEntriesAreStoredAndReadAsTheyCanBeCarried)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("carried.db");
+    // A text of 1000 characters with a line break and a character no byte holds: stored as
+    // the cross receives it, 900 characters in five pieces. An animation's name is only shown
+    // on this computer: it stays as it is.
+    const QString pasted =
+        "Open\r\n" + QString::fromUtf8("\u20ac") + QString(993, QLatin1Char('z'));
+    ASSERT_EQ(pasted.size(), 1000);
+    const QString carried = "Open ?" + QString(894, QLatin1Char('z'));
+    const QString name = QString::fromUtf8("C\u0153ur");
+    const std::vector<TCrossProgramData> entries{entry(TText1, "Text.0", pasted),
+                                                 entry(TAnimation, "1", name)};
+    ASSERT_TRUE(ProgramFile::save(file, pointers(entries), someSettings()));
+    const auto rows = sql(file, {"SELECT ProgramContent1 || ProgramContent2 || ProgramContent3 || "
+                                 "ProgramContent4 || ProgramContent5, ProgramContent6, "
+                                 "ProgramContent7 FROM Program ORDER BY \"index\""});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (QVariantList{carried, "", ""}));
+    EXPECT_EQ(rows[1], (QVariantList{name, "", ""}));
+
+    // A file written elsewhere with such a text opens as the rule carries it.
+    sql(file, {QString::fromUtf8("UPDATE Program SET ProgramContent1 = 'two\nlines \u0416', "
+                                 "ProgramContent2 = '' WHERE \"index\" = '0'")});
+    const ProgramFile::OpenResult back = ProgramFile::open(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back.contents.entries.at(0).ProgramContent, "two lines ?" + QString(500, 'z'));
+    EXPECT_EQ(back.contents.entries.at(1).ProgramContent, name);
+}
+
 TEST(ProgramFile, EmptyTextsAreStoredAsEmptyTexts)
 {
     // No name, no content and settings that are all empty: every required field still has a

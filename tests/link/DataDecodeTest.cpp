@@ -189,11 +189,12 @@ TEST(Payload, TextEntry)
     EXPECT_EQ(hexOf(r), "2C 01 FF FF 00 00 01 09 03 02 F5 02 00 " + Reserved15 + " 00 03 58 59 5A");
     EXPECT_EQ(r.payload.size(), 33u);
 
-    // Each UTF-16 code sends its low byte: e acute as E9, the euro sign (U+20AC) as AC.
+    // One byte per character: e acute as E9; the euro sign (U+20AC), which one byte cannot
+    // hold, as "?" rather than as its low byte AC (another character on the cross).
     e.ProgramContent = QString::fromUtf8("caf\u00e9 \u20ac");
     const ByteArray accented = ProgramPayload(e, 1, tables).payload;
     ASSERT_EQ(accented.size(), 36u);
-    EXPECT_EQ(hexText(ByteArray(accented.begin() + 28, accented.end())), "00 06 63 61 66 E9 20 AC");
+    EXPECT_EQ(hexText(ByteArray(accented.begin() + 28, accented.end())), "00 06 63 61 66 E9 20 3F");
 }
 
 TEST(Payload, EntryHeadOfEveryKind)
@@ -274,20 +275,20 @@ TEST(Payload, AnimationOutsideTheTablesNamesTheEntry)
     EXPECT_TRUE(ProgramPayload(text, 1, {noParams, noParams}).ok);
 }
 
-TEST(Payload, TextTooLongForTheLengthFieldIsRefused)
+TEST(Payload, TextLongerThanAnEntryCarriesIsSentAsItsFirst900Characters)
 {
+    // Longer than the 16-bit length field could announce, and with a line break: the entry
+    // text rule cuts it to what the text box holds.
     TCrossProgramData e;
     e.ProgramStyle = TText1;
-    e.ProgramContent = QString(65505, QLatin1Char('a'));
-    const PayloadResult fits = ProgramPayload(e, 3, tables);
-    ASSERT_TRUE(fits.ok);
-    EXPECT_EQ(fits.payload.size(), 65535u);
-    EXPECT_EQ(fits.payload[28], 0xFF);
-    EXPECT_EQ(fits.payload[29], 0xE1);
-    e.ProgramContent += QLatin1Char('a');
-    const PayloadResult tooLong = ProgramPayload(e, 3, tables);
-    EXPECT_FALSE(tooLong.ok);
-    EXPECT_TRUE(tooLong.error.contains(QStringLiteral("entry 3")));
+    e.ProgramContent = QStringLiteral("a\r\n") + QString(65505, QLatin1Char('b'));
+    const PayloadResult r = ProgramPayload(e, 3, tables);
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.payload.size(), 930u);
+    EXPECT_EQ(r.payload[28], 0x03); // 900
+    EXPECT_EQ(r.payload[29], 0x84);
+    EXPECT_EQ(hexText(ByteArray(r.payload.begin() + 30, r.payload.begin() + 34)), "61 20 62 62");
+    EXPECT_EQ(r.payload.back(), 0x62);
 }
 
 TEST(Payload, SmallCommands)
