@@ -6,6 +6,7 @@
 #include "link/DeviceLink.h"
 #include "link/TfrmDataMonitorWnd.h"
 #include "link/TfrmTipsWnd.h"
+#include "link/TfrmUpgrade.h"
 #include "settings/FrmBrightness.h"
 #include "settings/FrmCorrectionTemp.h"
 #include "settings/FrmWorkingHour.h"
@@ -29,6 +30,8 @@ AppWindows::AppWindows()
     correctionTemp_ = std::make_unique<TfrmCorrectionTempWnd>(link, main_.get());
     about_ = std::make_unique<TfrmAboutWnd>();
     language_ = std::make_unique<TfrmLanguageWnd>(main_.get());
+    // A window of its own: it is not translated, so it is no child of the main window's.
+    upgrade_ = std::make_unique<TfrmUpgrade>(link);
     contour_ = std::make_unique<TfrmContour>(link, main_.get());
 
     main_->showAboutWnd = [this] {
@@ -44,6 +47,7 @@ AppWindows::AppWindows()
         for (QWidget* w : all())
             if (w != main_.get())
                 w->hide();
+        upgrade_->hide();
         if (endProgram)
             endProgram();
     });
@@ -69,6 +73,15 @@ AppWindows::AppWindows()
     main_->showContourWnd = [this] { contour_->execCentred(); };
     main_->showWorkingHourWnd = [this] { workingHour_->execCentred(); };
     main_->showCorrectionTempWnd = [this] { correctionTemp_->showCentredOn(main_.get()); };
+
+    // After a completed upgrade the program ends and starts itself again.
+    main_->showUpgradeWnd = [this] { upgrade_->execCentred(); };
+    upgrade_->restartProgram = [this] {
+        main_->RestartProgram = true;
+        // Once the upgrade window's own loop has been left.
+        QMetaObject::invokeMethod(
+            main_.get(), [this] { main_->close(); }, Qt::QueuedConnection);
+    };
 }
 
 AppWindows::~AppWindows() = default;

@@ -18,6 +18,7 @@ class TfrmWorkingHourWnd;
 class TFrmCrossSnListWnd;
 class TfrmCorrectionTempWnd;
 class TfrmContour;
+class TfrmUpgrade;
 
 class AppWindows
 {
@@ -36,8 +37,10 @@ public:
     TFrmCrossSnListWnd* crossSnListWnd() const { return crossSnList_.get(); }
     TfrmCorrectionTempWnd* correctionTempWnd() const { return correctionTemp_.get(); }
     TfrmContour* contourWnd() const { return contour_.get(); }
+    TfrmUpgrade* upgradeWnd() const { return upgrade_.get(); }
 
-    // Every window, in the order the language is applied to them.
+    // Every window the language is applied to, in that order. The upgrade window is not
+    // translated and is not among them.
     std::vector<QWidget*> all() const;
 
     // Applies the language to every window, in the order the language files expect.
@@ -60,5 +63,6 @@ private:
     std::unique_ptr<TfrmCorrectionTempWnd> correctionTemp_;
     std::unique_ptr<TfrmAboutWnd> about_;
     std::unique_ptr<TfrmLanguageWnd> language_;
+    std::unique_ptr<TfrmUpgrade> upgrade_;
     std::unique_ptr<TfrmContour> contour_;
 };
