@@ -143,9 +143,13 @@ QString statusText(Status s)
 
 QString lineProblem(const QString& line)
 {
-    for (QChar c : line)
+    for (QChar c : line) {
         if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
             return QStringLiteral("it holds a line break or a control character");
+        // Read back as the mark of an encoding, it would vanish from the line.
+        if (c.unicode() == 0xFEFF)
+            return QStringLiteral("it holds a byte-order mark");
+    }
     const QStringList f = SplitCommaText(line);
     if (f.size() < 6)
         return QStringLiteral("it has %1 fields, a catalogue line needs 6").arg(f.size());
@@ -202,9 +206,14 @@ std::optional<QByteArray> replaceLine(const QByteArray& bytes, int lineNo, const
             *status = Status::Unchanged;
         return bytes;
     }
+    QByteArray out = bytes.left(s.begin) + *line + bytes.mid(s.end);
+    // A code-page file whose only non-UTF-8 bytes were on this line would read as UTF-8 from
+    // now on, and its other lines differently.
+    if (detectEncoding(out) != l.encoding)
+        return fail(Status::NotEncodable);
     if (status)
         *status = Status::Replaced;
-    return bytes.left(s.begin) + *line + bytes.mid(s.end);
+    return out;
 }
 
 Result replaceLineInFile(const QString& fileName, int lineNo, const QString& text)

@@ -11,8 +11,8 @@ namespace CatalogueUpdate {
 
 // Why a text cannot be a catalogue line; empty when it can. A line needs six comma-separated
 // fields, decimal integers in fields 5 and 6, in fields 2 and 4 when it is listed (field 5 is
-// 1), and in field 2 when it takes part in random play (field 6 is 1); it holds no line break
-// or other control character.
+// 1), and in field 2 when it takes part in random play (field 6 is 1); it holds no line break,
+// other control character or byte-order mark.
 QString lineProblem(const QString& line);
 
 enum class Encoding { Utf8, Utf8Bom, Utf16LE, Utf16BE, Windows1252 };

@@ -85,6 +85,8 @@ Result checkEntries(zip_t* z, const Limits& limits, std::vector<Entry>& entries)
     const zip_int64_t count = zip_get_num_entries(z, 0);
     if (count < 0)
         return refused({}, QStringLiteral("its list of entries cannot be read"));
+    if (count == 0) // an empty file reads as an empty archive
+        return refused({}, QStringLiteral("it is empty"));
     if (count > limits.maxEntries)
         return refused({}, QStringLiteral("it holds %1 entries; at most %2 are accepted")
                                .arg(count)

@@ -140,6 +140,7 @@ TEST(UpgradePackage, RefusalsSayWhy)
     EXPECT_TRUE(reasonOf("ten-thousand-entries").contains("10000 entries"));
     EXPECT_TRUE(reasonOf("not-a-zip").contains("not a ZIP archive"));
     EXPECT_TRUE(reasonOf("truncated").contains("not a ZIP archive"));
+    EXPECT_EQ(UpgradePackage::inspect(QByteArray()).reason, "it is empty");
 }
 
 TEST(UpgradePackage, PackageAndEntryNames)
@@ -198,6 +199,7 @@ TEST(CatalogueUpdate, WhatIsACatalogueLine)
         {"Flag,4,0,4,yes,0", false},
         {"Star,26,0,26,1,1\nSecond,27,0,27,1,1", false},
         {"", false},
+        {"Star\xEF\xBB\xBF,26,0,26,1,1", false}, // a byte-order mark vanishes at a file's start
     };
     for (const auto& c : cases)
         EXPECT_EQ(CatalogueUpdate::lineProblem(QString::fromUtf8(c.line)).isEmpty(), c.ok)
@@ -274,6 +276,9 @@ TEST(CatalogueUpdate, WhatIsNotReplaced)
         {"what the code page lacks", cp1252, 1, QString::fromUtf8("星,26,0,26,1,1"),
          Status::NotEncodable},
         {"the same line", three, 2, "B,2,0,2,1,1", Status::Unchanged},
+        // Its only byte that is not UTF-8 gone, the file would read as UTF-8 and "Ã©" as "é".
+        {"a code page file turning into UTF-8", "Caf\xE9,1,0,1,1,1\r\n\xC3\xA9,2,0,2,1,1\r\n", 1,
+         "Cafe,1,0,1,1,1", Status::NotEncodable},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

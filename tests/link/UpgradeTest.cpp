@@ -235,10 +235,15 @@ TEST(UploadFiles, VersionsComparedAsNumbersReadTheSameWay)
         bool upgrade;
     } cases[] = {
         {"1.5", "1.050", '.', false}, // lower, though "1050" reads higher than "15"
-        {"1.5", "2.000", '.', true},         {"1.5", "1.500", '.', true}, // the same version goes
-                                                                          // again
-        {"1,5", "1,050", ',', false},        {"1,5", "2,000", ',', true}, {"0", "1.000", '.', true},
-        {"10203.4", "10203.400", '.', true}, {"", "2.000", '.', false},   {"1.5", "", '.', false},
+        {"1.5", "2.000", '.', true},
+        {"1.5", "1.500", '.', true}, // the same version goes
+                                     // again
+        {"1,5", "1,050", ',', false},
+        {"1,5", "2,000", ',', true},
+        {"0", "1.000", '.', true},
+        {"10203.4", "10203.400", '.', true},
+        {"", "2.000", '.', false},
+        {"1.5", "", '.', false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NewVersionNotLower(c.current, c.next, c.separator), c.upgrade)
