@@ -75,7 +75,7 @@ AppWindows::AppWindows()
     main_->showCorrectionTempWnd = [this] { correctionTemp_->showCentredOn(main_.get()); };
 
     // After a completed upgrade the program ends and starts itself again.
-    main_->showUpgradeWnd = [this] { upgrade_->execCentred(); };
+    main_->showUpgradeWnd = [this] { upgrade_->execCentred(main_.get()); };
     upgrade_->restartProgram = [this] {
         main_->RestartProgram = true;
         // Once the upgrade window's own loop has been left.

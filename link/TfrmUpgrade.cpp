@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -89,9 +90,16 @@ TfrmUpgrade::TfrmUpgrade(DeviceLink* link, QWidget* parent)
     };
 }
 
-void TfrmUpgrade::execCentred()
+void TfrmUpgrade::execCentred(QWidget* mainWindow)
 {
     centreWindow(this);
+    if (mainWindow && mainWindow->windowHandle()) {
+        // Modal to the main window only: the progress window, a window of its own, stays in
+        // reach, so that it can be closed after each exchange to see the grid again.
+        setWindowModality(Qt::WindowModal);
+        winId();
+        windowHandle()->setTransientParent(mainWindow->windowHandle());
+    }
     exec();
 }
 

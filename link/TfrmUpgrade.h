@@ -48,8 +48,8 @@ public:
     int firmwareSwitchMs;
     int finishMs;
 
-    // Shows the window modally, centred on the screen.
-    void execCentred();
+    // Shows the window modally over the main window, centred on the screen.
+    void execCentred(QWidget* mainWindow = nullptr);
 
     void FormShow();
     void btn1Click();

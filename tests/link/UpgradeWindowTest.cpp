@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -248,7 +249,9 @@ TEST(UpgradeWiring, ToolsItemOpensTheWindowAndACompletedUpgradeRestarts)
     main->show();
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
-        wasModal = w->isVisible() && w->isModal();
+        // Modal to the main window alone: the progress window stays in reach to be closed.
+        wasModal = w->isVisible() && w->windowModality() == Qt::WindowModal &&
+                   w->windowHandle()->transientParent() == main->windowHandle();
         w->btn1->click();
         w->btn2->click();
         w->btn3->click();
