@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -91,7 +91,7 @@ Result checkEntries(zip_t* z, const Limits& limits, std::vector<Entry>& entries)
         return refused({}, QStringLiteral("it holds %1 entries; at most %2 are accepted")
                                .arg(count)
                                .arg(limits.maxEntries));
-    QSet<QString> seen;
+    QHash<QString, bool> seen; // name → is a folder
     qint64 total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
@@ -131,11 +131,16 @@ Result checkEntries(zip_t* z, const Limits& limits, std::vector<Entry>& entries)
             return refused(
                 name,
                 QStringLiteral("brings the package past %1 bytes in all").arg(limits.maxTotalSize));
-        // Case folded: on the file systems of most users these are the same file.
-        QString key = QDir::cleanPath(name).toCaseFolded();
-        if (seen.contains(key))
+        // Case folded: on the file systems of most users these are the same file. A folder
+        // listed twice is harmless.
+        const QString key = QDir::cleanPath(name).toCaseFolded();
+        const auto known = seen.constFind(key);
+        if (known != seen.cend()) {
+            if (folder && *known)
+                continue;
             return refused(name, QStringLiteral("appears twice"));
-        seen.insert(key);
+        }
+        seen.insert(key, folder);
         entries.push_back({zip_uint64_t(i), name, folder, qint64(st.size)});
     }
     return {true, {}, {}, {}};

@@ -172,6 +172,19 @@ TEST(UpgradePackage, PackageAndEntryNames)
             << n.entry;
 }
 
+TEST(UpgradePackage, NamesThatMeetOnADiskThatIgnoresCase)
+{
+    TestPackages::Builder twice;
+    twice.folder("bin/").folder("BIN/").file("bin/QV0.bin", "x"); // a folder twice is harmless
+    EXPECT_TRUE(UpgradePackage::inspect(twice.bytes()).ok);
+    TestPackages::Builder clash;
+    clash.file("bin/QV0.bin", "x").file("BIN/qv0.BIN", "y");
+    const UpgradePackage::Result r = UpgradePackage::inspect(clash.bytes());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.entry, "BIN/qv0.BIN");
+    EXPECT_EQ(r.reason, "appears twice");
+}
+
 TEST(UpgradePackage, AnArchiveWhoseNameIsNoFolderNameIsRefused)
 {
     TestAppDir app(false);
