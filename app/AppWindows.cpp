@@ -13,6 +13,7 @@
 #include "link/DeviceLink.h"
 #include "link/TfrmDataMonitorWnd.h"
 #include "link/TfrmTipsWnd.h"
+#include "link/TfrmUpgrade.h"
 #include "settings/FrmBrightness.h"
 #include "settings/FrmCorrectionTemp.h"
 #include "settings/FrmWorkingHour.h"
@@ -38,6 +39,8 @@ AppWindows::AppWindows()
     about_ = std::make_unique<TfrmAboutWnd>();
     animation_ = std::make_unique<TfrmAnimationWnd>(editorHost_.get(), main_.get());
     language_ = std::make_unique<TfrmLanguageWnd>(main_.get());
+    // A window of its own: it is not translated, so it is no child of the main window's.
+    upgrade_ = std::make_unique<TfrmUpgrade>(link);
     contour_ = std::make_unique<TfrmContour>(link, main_.get());
 
     main_->showAboutWnd = [this] {
@@ -53,6 +56,7 @@ AppWindows::AppWindows()
         for (QWidget* w : all())
             if (w != main_.get())
                 w->hide();
+        upgrade_->hide();
         if (endProgram)
             endProgram();
     });
@@ -97,6 +101,15 @@ AppWindows::AppWindows()
         default:
             return nullptr;
         }
+    };
+
+    // After a completed upgrade the program ends and starts itself again.
+    main_->showUpgradeWnd = [this] { upgrade_->execCentred(main_.get()); };
+    upgrade_->restartProgram = [this] {
+        main_->RestartProgram = true;
+        // Once the upgrade window's own loop has been left.
+        QMetaObject::invokeMethod(
+            main_.get(), [this] { main_->close(); }, Qt::QueuedConnection);
     };
 }
 

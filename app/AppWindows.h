@@ -20,6 +20,7 @@ class TfrmCorrectionTempWnd;
 class TfrmContour;
 class TfrmAnimationWnd;
 class MainEditorHost;
+class TfrmUpgrade;
 
 class AppWindows
 {
@@ -41,8 +42,10 @@ public:
     TfrmAnimationWnd* animationWnd() const { return animation_.get(); }
     // The main window as the editors see it.
     MainEditorHost* editorHost() const { return editorHost_.get(); }
+    TfrmUpgrade* upgradeWnd() const { return upgrade_.get(); }
 
-    // Every window, in the order the language is applied to them.
+    // Every window the language is applied to, in that order. The upgrade window is not
+    // translated and is not among them.
     std::vector<QWidget*> all() const;
 
     // Applies the language to every window, in the order the language files expect.
@@ -67,5 +70,6 @@ private:
     std::unique_ptr<TfrmAboutWnd> about_;
     std::unique_ptr<TfrmAnimationWnd> animation_;
     std::unique_ptr<TfrmLanguageWnd> language_;
+    std::unique_ptr<TfrmUpgrade> upgrade_;
     std::unique_ptr<TfrmContour> contour_;
 };

@@ -290,6 +290,7 @@ void TMainFrm::buildMenus()
     toHook(actContour1, &showContourWnd);
     toHook(actworkingHour1, &showWorkingHourWnd);
     toHook(actPort1, &showCorrectionTempWnd);
+    toHook(actUpgrade1, &showUpgradeWnd);
 
     Language1 =
         named(menuBar()->addAction(QStringLiteral("Language")), "Language1", ControlKind::MenuItem);

@@ -114,6 +114,8 @@ public:
     // Tools: the working hours (modal).
     std::function<void()> showWorkingHourWnd;
     std::function<void()> showCorrectionTempWnd;
+    // Tools: the upgrade window (modal).
+    std::function<void()> showUpgradeWnd;
     std::function<void(const QString& folder)> saveData;
     std::function<void()> sendProgram;
 

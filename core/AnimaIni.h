@@ -26,6 +26,9 @@ public:
     QString FCountryITALIANO = QStringLiteral("ANIMAZIONI 1");
     QString FCountryNEDERLANDS = QStringLiteral("ANIMATIE 1");
 
+    std::uint32_t settingStaticFrame() const { return FsettingStaticFrame; }
+    std::uint32_t settingMirrorID() const { return FsettingMirrorID; }
+
     // A missing key (or a value that does not convert) gives the default.
     void LoadSettings(const IniFile* Ini);
     void SaveSettings(IniFile* Ini) const;

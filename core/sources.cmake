@@ -22,3 +22,13 @@ list(APPEND ORVANE_CORE_SOURCES
   core/TIniCrossConfigOptions.cpp
   core/WaitWithMessages.cpp
 )
+
+# Upgrade packages: unpacked with libzip, the catalogue lines and clips they install.
+list(APPEND ORVANE_CORE_SOURCES
+  core/AnimaIni.cpp
+  core/AnimationInstall.cpp
+  core/CatalogueUpdate.cpp
+  core/TIniOptionsUpAnmi.cpp
+  core/UpgradePackage.cpp
+)
+list(APPEND ORVANE_CORE_EXTRA_LIBS PkgConfig::LIBZIP)

@@ -316,6 +316,49 @@ PayloadSources processPayloadSources()
             RandomAnimationIDs, RandomAnimationState, appClock().now()};
 }
 
+namespace {
+void appendBig16(ByteArray& out, std::uint16_t v)
+{
+    out.push_back(std::uint8_t(v >> 8));
+    out.push_back(std::uint8_t(v));
+}
+void appendBig32(ByteArray& out, std::uint32_t v)
+{
+    appendBig16(out, std::uint16_t(v >> 16));
+    appendBig16(out, std::uint16_t(v));
+}
+} // namespace
+
+ByteArray TransportFirmwarePayload(std::uint8_t MastFlog, std::uint32_t offset,
+                                   const std::uint8_t* data, std::size_t length)
+{
+    ByteArray out;
+    out.reserve(5 + length);
+    out.push_back(MastFlog);
+    appendBig32(out, offset);
+    if (data)
+        out.insert(out.end(), data, data + length);
+    return out;
+}
+
+ByteArray TransportAnmiFramePayload(std::uint16_t AnmiID, std::uint16_t StaticFrame,
+                                    std::uint16_t MirrorID, std::uint32_t totalSize,
+                                    std::uint32_t offset, const std::uint8_t* data,
+                                    std::size_t length)
+{
+    ByteArray out;
+    out.reserve(18 + length);
+    appendBig16(out, AnmiID);
+    out.insert(out.end(), {0x13, 0x12, 0x06, 0x8D});
+    appendBig16(out, StaticFrame);
+    appendBig16(out, MirrorID);
+    appendBig32(out, totalSize);
+    appendBig32(out, offset);
+    if (data)
+        out.insert(out.end(), data, data + length);
+    return out;
+}
+
 PayloadResult DataDecode(const DataDecodeArg& PData, TProgramSendCmd Cmd, std::uint8_t ProgramID,
                          const PayloadSources& sources)
 {

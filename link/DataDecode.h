@@ -48,6 +48,18 @@ PayloadResult ContourPayload(std::uint8_t ProgramID);
 PayloadResult RandomAnimationListPayload(const std::vector<std::uint8_t>& ids);
 PayloadResult RandomAnimationEnablePayload(std::uint8_t randomAnimationState);
 
+// One chunk of a firmware image (TCmd_TransportFirmware): MastFlog, the chunk's byte offset in
+// the image (big-endian), then its bytes.
+ByteArray TransportFirmwarePayload(std::uint8_t MastFlog, std::uint32_t offset,
+                                   const std::uint8_t* data, std::size_t length);
+// One chunk of an animation (TCmd_TransportAnmiFrame): AnmiID, the constant 13 12 06 8D,
+// StaticFrame, MirrorID (low 16 bits each), the animation's size and the chunk's byte offset
+// (big-endian), then its bytes.
+ByteArray TransportAnmiFramePayload(std::uint16_t AnmiID, std::uint16_t StaticFrame,
+                                    std::uint16_t MirrorID, std::uint32_t totalSize,
+                                    std::uint32_t offset, const std::uint8_t* data,
+                                    std::size_t length);
+
 // Everything the builders read besides the command argument.
 struct PayloadSources
 {

@@ -12,6 +12,27 @@ constexpr std::uint8_t FirstCode = 0xE1;
 constexpr int ReportSize = 64;
 constexpr int SerialLength = 10;
 constexpr std::uint8_t HardVersionCommand = 0xD3;
+constexpr std::uint8_t FirmwareChunkCommand = 0xD4;
+constexpr std::uint8_t FirmwareSwitchCommand = 0xD5;
+constexpr std::uint8_t AnimationChunkCommand = 0xE7;
+
+std::uint32_t big(const QByteArray& b, int at, int n)
+{
+    std::uint32_t v = 0;
+    for (int i = 0; i < n; ++i)
+        v = (v << 8) | std::uint8_t(b[at + i]);
+    return v;
+}
+
+// Writes data at an offset, growing the buffer with zeros as needed.
+void place(QByteArray& into, std::uint32_t offset, const QByteArray& data)
+{
+    if (offset > 64u * 1024 * 1024)
+        return; // a simulated cross has no room for that
+    if (into.size() < qsizetype(offset) + data.size())
+        into.resize(qsizetype(offset) + data.size(), '\0');
+    into.replace(qsizetype(offset), data.size(), data);
+}
 const QByteArray Everybody = QByteArrayLiteral("FFFFFFFFFF");
 } // namespace
 
@@ -217,11 +238,43 @@ void SimTransmitter::frameReceived(const QByteArray& path, const QByteArray& wir
         return; // a cross ignores what it cannot read
     for (Cross& c : crosses_)
         if (f.serial == Everybody || f.serial == c.serial)
-            answer(path, c, f.command);
+            answer(path, c, f);
 }
 
-void SimTransmitter::answer(const QByteArray& path, Cross& cross, std::uint8_t command)
+void SimTransmitter::take(Cross& cross, const Frame& f)
 {
+    const QByteArray& p = f.payload;
+    switch (f.command) {
+    case FirmwareChunkCommand:
+        if (p.size() >= 5) {
+            place(cross.firmware, big(p, 1, 4), p.mid(5));
+            ++cross.firmwareChunks;
+        }
+        break;
+    case FirmwareSwitchCommand:
+        cross.switched = true;
+        if (cross.firmware.size() >= 8)
+            for (int i = 0; i < 4; ++i)
+                cross.version[std::size_t(i)] = std::uint8_t(cross.firmware[4 + i]);
+        break;
+    case AnimationChunkCommand:
+        if (p.size() >= 18 && big(p, 2, 4) == 0x1312068Du) {
+            Animation& a = cross.animations[int(big(p, 0, 2))];
+            a.staticFrame = std::uint16_t(big(p, 6, 2));
+            a.mirrorId = std::uint16_t(big(p, 8, 2));
+            a.totalSize = big(p, 10, 4);
+            place(a.data, big(p, 14, 4), p.mid(18));
+            ++a.chunks;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SimTransmitter::answer(const QByteArray& path, Cross& cross, const Frame& frame)
+{
+    const std::uint8_t command = frame.command;
     Reply r = cross.reply;
     if (!cross.script.empty()) {
         r = cross.script.front();
@@ -234,7 +287,12 @@ void SimTransmitter::answer(const QByteArray& path, Cross& cross, std::uint8_t c
     };
     switch (r) {
     case Reply::Ack:
-        add(command, QByteArray(1, '\0'));
+        take(cross, frame);
+        if (command == HardVersionCommand)
+            add(HardVersionCommand,
+                QByteArray(reinterpret_cast<const char*>(cross.version.data()), 4));
+        else
+            add(command, QByteArray(1, '\0'));
         break;
     case Reply::Nak:
         add(command, QByteArray(1, '\x01'));

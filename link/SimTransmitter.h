@@ -31,13 +31,32 @@ public:
         AckThenNak,      // both in one burst
     };
 
+    // An animation as a cross received it in chunks.
+    struct Animation
+    {
+        QByteArray data;             // placed at the offsets the chunks gave
+        std::uint32_t totalSize = 0; // as the chunks declared it
+        std::uint16_t staticFrame = 0;
+        std::uint16_t mirrorId = 0;
+        int chunks = 0;
+    };
+
     struct Cross
     {
         QByteArray serial;
-        Reply reply = Reply::Ack; // used when the script is empty
+        // Used when the script is empty. An acknowledging cross answers the hardware-version
+        // query with its version, and takes the chunks of an upgrade.
+        Reply reply = Reply::Ack;
         std::deque<Reply> script; // one reply per frame, consumed first
         std::array<std::uint8_t, 4> version = {0x00, 0x00, 0x01, 0x05};
         int delayMs = 0; // 0: at once (still delivered through the event loop)
+
+        // The firmware image as its acknowledged chunks placed it, and the switch to it (the
+        // cross then reports the version the image carries in bytes 4..7).
+        QByteArray firmware;
+        int firmwareChunks = 0;
+        bool switched = false;
+        std::map<int, Animation> animations; // by animation number
     };
 
     struct Frame
@@ -128,7 +147,8 @@ private:
 
     void feed(const QByteArray& path, Device& dev, const QByteArray& data);
     void frameReceived(const QByteArray& path, const QByteArray& wire);
-    void answer(const QByteArray& path, Cross& cross, std::uint8_t command);
+    void answer(const QByteArray& path, Cross& cross, const Frame& frame);
+    static void take(Cross& cross, const Frame& frame);
     void deliver(const QByteArray& path, const std::vector<QByteArray>& burst, int delayMs);
 
     std::map<QByteArray, Device> devices_;

@@ -9,11 +9,14 @@ list(APPEND ORVANE_CORE_SOURCES
   link/CommandSequences.cpp
   link/MonitorLog.cpp
   link/WireShowStyle.cpp
+  link/UploadFiles.cpp
+  link/UpgradeSequences.cpp
 )
 list(APPEND ORVANE_GUI_SOURCES
   link/SendInputGuard.cpp
   link/TfrmDataMonitorWnd.cpp
   link/TfrmTipsWnd.cpp
+  link/TfrmUpgrade.cpp
 )
 
 # The simulated transmitter, a HidBackend of its own: the program's --simulate, the tests and

@@ -19,8 +19,13 @@ public:
 
     ClipPainter();
     bool isCrossDot(int x, int y) const { return !engine_.isCornerDot(x, y); }
-    // Whether the mini cross lights dot (c, r) of its 8 x 8 arm block.
-    bool miniCrossLit(int c, int r) const { return mini_[std::size_t(r * kModeWidth + c)]; }
+    // Whether the mini cross lights dot (c, r) of its 8 x 8 arm block; outside it, no.
+    bool miniCrossLit(int c, int r) const
+    {
+        if (c < 0 || r < 0 || c >= kModeWidth || r >= kModeWidth)
+            return false;
+        return mini_[std::size_t(r * kModeWidth + c)];
+    }
 
     // One frame: levels holds kGrid x kGrid brightness steps, row by row (0 dark, kLevels the
     // full colour; corner dots are ignored). With miniCross the top and bottom arm blocks show
