@@ -6,6 +6,7 @@
 #include "core/TIniCrossConfigOptions.h"
 #include "editors/EditorHost.h"
 #include "ui/ControlKind.h"
+#include "ui/ControlText.h"
 #include "ui/Styles.h"
 #include <QAbstractButton>
 #include <QAction>
@@ -41,51 +42,14 @@ const QStringList& frameMessageKeys()
     return k;
 }
 
-QString textOf(QObject* o)
-{
-    if (auto* l = qobject_cast<QLabel*>(o))
-        return l->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(o))
-        return b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(o))
-        return g->title();
-    if (auto* a = qobject_cast<QAction*>(o))
-        return a->text();
-    if (auto* c = qobject_cast<QComboBox*>(o))
-        return c->currentText();
-    if (auto* l = qobject_cast<QListWidget*>(o))
-        return l->currentItem() ? l->currentItem()->text() : QString();
-    return {};
-}
-
-void setTextOf(QObject* o, const QString& t)
-{
-    if (auto* l = qobject_cast<QLabel*>(o))
-        l->setText(t);
-    else if (auto* b = qobject_cast<QAbstractButton*>(o))
-        b->setText(t);
-    else if (auto* g = qobject_cast<QGroupBox*>(o))
-        g->setTitle(t);
-    else if (auto* a = qobject_cast<QAction*>(o))
-        a->setText(t);
-    else if (auto* c = qobject_cast<QComboBox*>(o)) {
-        if (const int i = c->findText(t, Qt::MatchExactly); i >= 0)
-            c->setCurrentIndex(i);
-    } else if (auto* l = qobject_cast<QListWidget*>(o)) {
-        const QList<QListWidgetItem*> found = l->findItems(t, Qt::MatchExactly);
-        if (!found.isEmpty())
-            l->setCurrentItem(found.first());
-    }
-}
-
 // Visits every text a frame component carries by its kind: (key, current, setter). Items of
 // lists are visited only when withItems is set (they are reloaded from files anyway).
 template <class Visit>
 void forEachFrameText(const QString& prefix, QObject* o, bool withItems, Visit&& visit)
 {
     const auto caption = [&] {
-        visit(prefix + QStringLiteral(".Caption"), textOf(o),
-              [o](const QString& t) { setTextOf(o, t); });
+        visit(prefix + QStringLiteral(".Caption"), controlText(o),
+              [o](const QString& t) { setControlText(o, t); });
     };
     switch (controlKind(o)) {
     case ControlKind::Label:

@@ -2,6 +2,7 @@
 #include "core/LanguageFiles.h"
 #include "core/MessageTexts.h"
 #include "ui/ControlKind.h"
+#include "ui/ControlText.h"
 #include "ui/Styles.h"
 #include <QAbstractButton>
 #include <QAction>
@@ -47,62 +48,6 @@ QList<QRadioButton*> radiosOf(QObject* group)
     return group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
 }
 
-// The text of a list-only box is the item shown: a text that is none of its items changes
-// nothing.
-void setComboText(QComboBox* c, const QString& t)
-{
-    if (c->isEditable()) {
-        c->setEditText(t);
-        return;
-    }
-    if (const int i = c->findText(t, Qt::MatchExactly); i >= 0)
-        c->setCurrentIndex(i);
-}
-
-void selectListText(QListWidget* l, const QString& t)
-{
-    const QList<QListWidgetItem*> found = l->findItems(t, Qt::MatchExactly);
-    if (!found.isEmpty())
-        l->setCurrentItem(found.first());
-}
-
-QString textOf(QObject* o)
-{
-    if (auto* l = qobject_cast<QLabel*>(o))
-        return l->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(o))
-        return b->text();
-    if (auto* a = qobject_cast<QAction*>(o))
-        return a->text();
-    if (auto* m = qobject_cast<QMenu*>(o))
-        return m->title();
-    if (auto* g = qobject_cast<QGroupBox*>(o))
-        return g->title();
-    if (auto* c = qobject_cast<QComboBox*>(o))
-        return c->currentText();
-    if (auto* l = qobject_cast<QListWidget*>(o))
-        return l->currentItem() ? l->currentItem()->text() : QString();
-    return {};
-}
-
-void setTextOf(QObject* o, const QString& t)
-{
-    if (auto* l = qobject_cast<QLabel*>(o))
-        l->setText(t);
-    else if (auto* b = qobject_cast<QAbstractButton*>(o))
-        b->setText(t);
-    else if (auto* a = qobject_cast<QAction*>(o))
-        a->setText(t);
-    else if (auto* m = qobject_cast<QMenu*>(o))
-        m->setTitle(t);
-    else if (auto* g = qobject_cast<QGroupBox*>(o))
-        g->setTitle(t);
-    else if (auto* c = qobject_cast<QComboBox*>(o))
-        setComboText(c, t);
-    else if (auto* l = qobject_cast<QListWidget*>(o))
-        selectListText(l, t);
-}
-
 QString hintOf(QObject* o)
 {
     if (auto* w = qobject_cast<QWidget*>(o))
@@ -122,8 +67,8 @@ void setHintOf(QObject* o, const QString& t)
 template <class Visit> void forEachText(const QString& prefix, QObject* o, Visit&& visit)
 {
     const auto caption = [&] {
-        visit(prefix + QStringLiteral(".Caption"), textOf(o),
-              [o](const QString& t) { setTextOf(o, t); });
+        visit(prefix + QStringLiteral(".Caption"), controlText(o),
+              [o](const QString& t) { setControlText(o, t); });
     };
     const auto hint = [&] {
         visit(prefix + QStringLiteral(".Hint"), hintOf(o),
