@@ -582,6 +582,9 @@ void TMainFrm::btnlist5Click()
     if (list_.isEmpty())
         return;
     crsld1->hide(); // not stopped: the editor's entry goes on under the preview
+    // Nobody sees the editor's clip under the preview: hidden, it pauses (the editor plays it
+    // again when the preview closes).
+    imgGif->hide();
     if (showPreviewWnd)
         showPreviewWnd();
 }
