@@ -154,8 +154,9 @@ TEST_F(HeadlessPreview, AnAnimationPlaysForTheClipTimeOfItsDelayLevel)
 TEST_F(HeadlessPreview, TheClipPathAndSpeedOfAnAnimationEntry)
 {
     AppPaths::setAppDir(QStringLiteral("/app"));
-    program({animation("2", 3, 1, true), animation("1", 5, 1, false), animation("1", 0, 1, true)},
-            {12, 14});
+    TCrossProgramData unchecked = animation("1", 5, 1, false);
+    unchecked.ProgramChecked = false; // plays too: the preview shows the whole list
+    program({animation("2", 3, 1, true), unchecked, animation("1", 0, 1, true)}, {12, 14});
     seq.start();
     run(4000);
     ASSERT_EQ(played.size(), 3u);
