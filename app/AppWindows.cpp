@@ -4,6 +4,7 @@
 #include "app/TfrmAboutWnd.h"
 #include "app/TfrmLanguageWnd.h"
 #include "core/LanguageFiles.h"
+#include "cross/TfrmPlayProgram.h"
 #include "editors/FrameAnimation.h"
 #include "editors/FrameData.h"
 #include "editors/FrameTemp.h"
@@ -28,6 +29,7 @@ AppWindows::AppWindows()
     // Creation order: the main window first, then the others as start-up lists them.
     main_ = std::make_unique<TMainFrm>();
     editorHost_ = std::make_unique<MainEditorHost>(*main_);
+    playProgram_ = std::make_unique<TfrmPlayProgram>(main_.get());
     DeviceLink* link = main_->deviceLink();
     register_ = std::make_unique<TfrmRegisterWnd>(link, main_.get());
     brightness_ = std::make_unique<TfrmBrightnessWnd>(link, main_.get());
@@ -83,6 +85,12 @@ AppWindows::AppWindows()
     main_->showWorkingHourWnd = [this] { workingHour_->execCentred(); };
     main_->showCorrectionTempWnd = [this] { correctionTemp_->showCentredOn(main_.get()); };
 
+    // PREVIEW MY PROGRAM plays the main window's list; a click on the preview closes it and
+    // selects the first entry.
+    playProgram_->setProgramList(&main_->programList());
+    main_->showPreviewWnd = [this] { playProgram_->showCentredOn(main_.get()); };
+    playProgram_->closedByClick = [this] { main_->previewClosed(); };
+
     // ANIMATION and the end of CREATE A NEW PROGRAM: the animation window, modal. The editor
     // frame of each kind, for a clicked entry or a function button's new one.
     main_->showAnimationWnd = [this] { animation_->execCentred(); };
@@ -117,9 +125,10 @@ AppWindows::~AppWindows() = default;
 
 std::vector<QWidget*> AppWindows::all() const
 {
-    return {main_.get(),        register_.get(),    brightness_.get(), workingHour_.get(),
-            crossSnList_.get(), dataMonitor_.get(), tips_.get(),       correctionTemp_.get(),
-            about_.get(),       animation_.get(),   language_.get(),   contour_.get()};
+    return {main_.get(),           playProgram_.get(), register_.get(),    brightness_.get(),
+            workingHour_.get(),    crossSnList_.get(), dataMonitor_.get(), tips_.get(),
+            correctionTemp_.get(), about_.get(),       animation_.get(),   language_.get(),
+            contour_.get()};
 }
 
 void AppWindows::SetLanguage(const QString& language)

@@ -19,6 +19,7 @@ class TFrmCrossSnListWnd;
 class TfrmCorrectionTempWnd;
 class TfrmContour;
 class TfrmAnimationWnd;
+class TfrmPlayProgram;
 class MainEditorHost;
 class TfrmUpgrade;
 
@@ -29,6 +30,7 @@ public:
     ~AppWindows();
 
     TMainFrm* mainFrm() const { return main_.get(); }
+    TfrmPlayProgram* playProgramWnd() const { return playProgram_.get(); }
     TfrmAboutWnd* aboutWnd() const { return about_.get(); }
     TfrmLanguageWnd* languageWnd() const { return language_.get(); }
     TfrmDataMonitorWnd* dataMonitorWnd() const { return dataMonitor_.get(); }
@@ -60,6 +62,7 @@ public:
 private:
     std::unique_ptr<TMainFrm> main_;
     std::unique_ptr<MainEditorHost> editorHost_;
+    std::unique_ptr<TfrmPlayProgram> playProgram_;
     std::unique_ptr<TfrmRegisterWnd> register_;
     std::unique_ptr<TfrmBrightnessWnd> brightness_;
     std::unique_ptr<TfrmWorkingHourWnd> workingHour_;

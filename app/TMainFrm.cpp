@@ -241,6 +241,7 @@ void TMainFrm::buildAreaC(QWidget* client)
                           {4, 458, 210, 48}, ControlKind::Button);
     btnlist5->setEnabled(false);
     btnlist6->setEnabled(false);
+    connect(btnlist5, &QPushButton::clicked, this, &TMainFrm::btnlist5Click);
     connect(btnlist6, &QPushButton::clicked, this, &TMainFrm::btnlist6Click);
 }
 
@@ -588,6 +589,28 @@ void TMainFrm::btnlist4Click()
     if (prompter().question(MessageTexts::text(QStringLiteral("DeleteALL")),
                             MessageTexts::text(QStringLiteral("SystemMSG")), false))
         ClearProgramList();
+}
+
+void TMainFrm::btnlist5Click()
+{
+    if (list_.isEmpty())
+        return;
+    crsld1->hide(); // not stopped: the editor's entry goes on under the preview
+    // Nobody sees the editor's clip under the preview: hidden, it pauses (the editor plays it
+    // again when the preview closes).
+    imgGif->hide();
+    if (showPreviewWnd)
+        showPreviewWnd();
+}
+
+void TMainFrm::previewClosed()
+{
+    crsld1->show();
+    if (list_.isEmpty())
+        return;
+    list_.select(0);
+    chklst1->setCurrentRow(0);
+    chklst1Click();
 }
 
 void TMainFrm::btnlist6Click()

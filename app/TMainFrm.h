@@ -133,6 +133,8 @@ public:
     // the random-animation window of btnfunc1.
     std::function<bool()> selectCrosses;
     std::function<void()> showAnimationWnd;
+    // PREVIEW MY PROGRAM: the preview window, modeless, centred over this one.
+    std::function<void()> showPreviewWnd;
     // Opens a document or link; tests replace it.
     std::function<bool(const QUrl&)> openUrl;
 
@@ -177,7 +179,11 @@ public slots:
     void btnlist2Click();
     void btnlist3Click();
     void btnlist4Click();
+    void btnlist5Click();
     void btnlist6Click();
+    // A click closed the preview: the cross shows again, and the first entry is selected and
+    // clicked.
+    void previewClosed();
     void crsld1ReceiveState(QObject* Sender, bool State);
 
 signals:

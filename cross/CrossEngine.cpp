@@ -435,6 +435,21 @@ void CrossEngine::startEntry(TProgram kind)
     style->start(*this, kind, int(text.size()) * g.w, FProgramSpeed * style->multiplier);
 }
 
+bool CrossEngine::raisesReceiveState() const
+{
+    if (!timerRunning() || (FModeWidth == 16 && FProgramFontSize == mbbig))
+        return false;
+    switch (FProgramStyle) {
+    case TTime:
+    case TTem:
+    case TDate:
+    case TText1:
+        return ShowStyles::plays(ShowStyles::find(FProramShowStyle), FProgramStyle);
+    default:
+        return false;
+    }
+}
+
 void CrossEngine::tickEntry(TProgram kind)
 {
     if (FModeWidth == 16 && FProgramFontSize == mbbig)

@@ -84,6 +84,10 @@ public:
     int timerInterval() const { return timerInterval_; }
     bool timerRunning() const { return timerEnabled_ && timerInterval_ > 0; }
     int timerTag() const { return timerTag_; }
+    // Whether the entry started last raises onReceiveState by itself: its timer runs and its
+    // step plays its kind. One that does not (a style its kind lacks, speed 0, a short date
+    // that was to move) holds the band for ever.
+    bool raisesReceiveState() const;
 
     // Geometry of the current width (kept per engine, so two crosses never disturb each other).
     std::uint16_t GridRows() const { return gridRows_; }

@@ -6,6 +6,7 @@ list(APPEND ORVANE_CORE_SOURCES
   cross/Glyphs.cpp
   cross/GlyphTables.cpp
   cross/MovingStyles.cpp
+  cross/ProgramSequencer.cpp
   cross/ShowStyles.cpp
   cross/StepSchedule.cpp
 )
@@ -13,4 +14,5 @@ list(APPEND ORVANE_GUI_SOURCES
   cross/CrossImageCanvas.cpp
   cross/TCrossLed.cpp
   cross/TFLCrossImage.cpp
+  cross/TfrmPlayProgram.cpp
 )

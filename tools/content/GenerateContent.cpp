@@ -1,8 +1,10 @@
 // Draws the content shipped with the program: the splash, the logo, the list-button pictures,
-// a preview clip per shipped animation in green and in white, and the four FAQ documents.
+// the preview window's scene, a preview clip per shipped animation in green and in white, and
+// the four FAQ documents.
 // With ORVANE_CLIP_SHEETS=<folder> it also writes contact sheets of the clips there.
 #include "tools/content/ClipFiles.h"
 #include "tools/content/GifWriter.h"
+#include "tools/content/PreviewScene.h"
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
@@ -206,7 +208,7 @@ int main(int argc, char* argv[])
     if (!clipsOk)
         std::fprintf(stderr, "orvane_content: %s\n", qPrintable(clipError));
     const bool ok = clipsOk && writeSplash(root) && writeLogo(root) && writeListButtons(root) &&
-                    writeFaqs(root);
+                    PreviewScene::write(root) && writeFaqs(root);
     if (!ok)
         std::fprintf(stderr, "orvane_content: could not write everything under %s\n", argv[1]);
     // Contact sheets of the clips, for a person choosing or changing them.
