@@ -1,7 +1,6 @@
 #include "cross/ProgramSequencer.h"
 #include "core/Levels.h"
 #include "core/ProgramList.h"
-#include <memory>
 
 ProgramSequencer::Program ProgramSequencer::fromList(const ProgramList& list,
                                                      const std::vector<std::uint8_t>& numbers)
@@ -17,6 +16,26 @@ ProgramSequencer::Program ProgramSequencer::fromCopy(std::vector<TCrossProgramDa
     auto n = std::make_shared<const std::vector<std::uint8_t>>(std::move(numbers));
     return {[e] { return int(e->size()); }, [e](int i) { return e->at(std::size_t(i)); },
             [n]() -> const std::vector<std::uint8_t>& { return *n; }};
+}
+
+ProgramSequencer::Program ProgramSequencer::fromPlan(std::vector<Entry> plan)
+{
+    auto p = std::make_shared<const std::vector<Entry>>(std::move(plan));
+    Program program;
+    program.count = [p] { return int(p->size()); };
+    program.entry = [p](int i) { return p->at(std::size_t(i)).data; };
+    program.planned = p;
+    return program;
+}
+
+std::vector<ProgramSequencer::Entry> ProgramSequencer::plan() const
+{
+    std::vector<Entry> out;
+    const int count = program_.count ? program_.count() : 0;
+    for (int i = 0; i < count; ++i)
+        out.push_back(program_.planned ? program_.planned->at(std::size_t(i))
+                                       : entryFor(i, program_.entry(i)));
+    return out;
 }
 
 ProgramSequencer::ProgramSequencer(Program program, const Clock* clock)
@@ -101,7 +120,8 @@ void ProgramSequencer::StartPlay(int index)
             stopped();
         return;
     }
-    current_ = entryFor(index, program_.entry(index));
+    current_ = program_.planned ? program_.planned->at(std::size_t(index))
+                                : entryFor(index, program_.entry(index));
     current_.started = now();
     playing_ = true;
     if (play)

@@ -13,9 +13,9 @@
 #include <QTimer>
 
 namespace {
-constexpr int ImageHeight = 397;
-constexpr int CrossSide = 96;
-constexpr int CornerSide = 32;
+using PreviewLayout::CornerSide;
+using PreviewLayout::CrossSide;
+using PreviewLayout::ImageHeight;
 
 QFrame* cornerPanel(QWidget* parent, const char* name, int x, int y)
 {
