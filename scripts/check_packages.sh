@@ -29,6 +29,10 @@ ok()
     echo "ok:   $*"
 }
 
+if [ "$(id -u)" -ne 0 ]; then
+    echo "scripts/check_packages.sh runs the program as nobody: run it as root (sudo)"
+    exit 1
+fi
 for deb in "$ORVANE" "$RUNTIME" "$DEV"; do
     [ -f "$deb" ] || {
         echo "FAIL: $deb is missing: run scripts/package.sh first"
