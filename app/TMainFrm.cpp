@@ -147,7 +147,7 @@ void TMainFrm::buildAreaA(QWidget* client)
     imgLogo = new QLabel(Area_A);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(20, 392, 177, 48);
-    imgLogo->setPixmap(QPixmap(AppPaths::path(QStringLiteral("pictures/logo.png"))));
+    imgLogo->setPixmap(QPixmap(AppPaths::readPath(QStringLiteral("pictures/logo.png"))));
     imgLogo->setScaledContents(true);
 }
 
@@ -223,8 +223,8 @@ void TMainFrm::buildAreaC(QWidget* client)
                         QStringLiteral("btnlist%1").arg(i).toLatin1().constData(),
                         ControlKind::ToolButton);
         b->setGeometry(186, 31 + (i - 1) * 30, 24, 24);
-        b->setIcon(QIcon(
-            AppPaths::path(QStringLiteral("pictures/list_%1.png").arg(QLatin1String(icons[i])))));
+        b->setIcon(QIcon(AppPaths::readPath(
+            QStringLiteral("pictures/list_%1.png").arg(QLatin1String(icons[i])))));
         b->setIconSize(QSize(20, 20));
         b->setAutoRaise(true);
         b->setEnabled(false);
@@ -332,7 +332,8 @@ void TMainFrm::FormShow()
     lbl4->setText(CrossConfig().SysCaption);
     SetLanguage(CrossConfig().LanguageValue);
 
-    const QString registerDir = AppPaths::path(QStringLiteral("Register"));
+    // In an installed copy the user's own folder; it is made here, with its parents.
+    const QString registerDir = AppPaths::userPath(QStringLiteral("Register"));
     if (!QDir().mkpath(registerDir) || !QFileInfo(registerDir).isDir()) {
         prompter().message(QStringLiteral("Cannot Create ") + QDir::toNativeSeparators(registerDir),
                            {}, PromptIcon::Error);
@@ -394,7 +395,7 @@ void TMainFrm::actFAQ()
     const QString doc = faqDocument(CrossConfig().LanguageValue);
     if (doc.isEmpty())
         return;
-    const QString file = AppPaths::path(doc);
+    const QString file = AppPaths::readPath(doc);
     if (QFileInfo::exists(file) && openUrl)
         openUrl(QUrl::fromLocalFile(file));
 }

@@ -44,10 +44,11 @@ void TMainFrm::setupProgramFiles()
 }
 
 namespace {
-// The folder the dialogs start in, made when it is missing so that they start there.
+// The folder the dialogs start in, made when it is missing so that they start there: the
+// user's own in an installed copy, where programs can be saved.
 QString startFolder(const QString& path)
 {
-    const QString folder = AppPaths::path(path);
+    const QString folder = AppPaths::userPath(path);
     QDir().mkpath(folder);
     return folder;
 }
@@ -56,7 +57,7 @@ QString startFolder(const QString& path)
 bool TMainFrm::SaveData(const QString& path)
 {
     const QString fileName = SaveDialog1 ? SaveDialog1(startFolder(path)) : QString();
-    QDir::setCurrent(AppPaths::appDir()); // a dialog may have moved it
+    QDir::setCurrent(AppPaths::userDir()); // a dialog may have moved it
     if (fileName.isEmpty())
         return false;
     const ProgramFile::SaveResult saved =
@@ -71,7 +72,7 @@ bool TMainFrm::SaveData(const QString& path)
 bool TMainFrm::OpenData(const QString& path)
 {
     const QString fileName = OpenDialog1 ? OpenDialog1(startFolder(path)) : QString();
-    QDir::setCurrent(AppPaths::appDir());
+    QDir::setCurrent(AppPaths::userDir());
     if (fileName.isEmpty())
         return false;
     // The file picked, where it was picked; the list changes only once it has been read whole.

@@ -55,8 +55,7 @@ void TfrmLanguageWnd::Button1Click()
     if (languagecombobox->currentIndex() < 0 || chosen.isEmpty())
         return;
     CrossConfig().LanguageValue = chosen;
-    const ConfigSaveResult saved =
-        CrossConfig().SaveToFile(TIniCrossConfigOptions::defaultFileName());
+    const ConfigSaveResult saved = CrossConfig().SaveToFile(TIniCrossConfigOptions::saveFileName());
     if (!saved.ok)
         prompter().message(saved.error, {}, PromptIcon::Error);
     if (applyLanguage)

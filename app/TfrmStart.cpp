@@ -9,7 +9,8 @@ TfrmStart::TfrmStart(QWidget* parent) : QLabel(parent, Qt::SplashScreen | Qt::Fr
 {
     setObjectName(QStringLiteral("frmStart"));
     setFixedSize(618, 206);
-    movie_ = new QMovie(AppPaths::path(QStringLiteral("pictures/splash.gif")), QByteArray(), this);
+    movie_ =
+        new QMovie(AppPaths::readPath(QStringLiteral("pictures/splash.gif")), QByteArray(), this);
     setMovie(movie_);
     movie_->start();
     centreWindow(this);

@@ -5,13 +5,15 @@
 #include "core/Prompter.h"
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 namespace AnimationCatalogue {
 
 QString catalogueFile(const QString& language)
 {
-    return AppPaths::path({QStringLiteral("language"), language, QStringLiteral("Animation.txt")});
+    return AppPaths::readPath(
+        {QStringLiteral("language"), language, QStringLiteral("Animation.txt")});
 }
 
 std::optional<QStringList> readLines(const QString& fileName, QString* error)
@@ -163,9 +165,13 @@ std::optional<int> positionOf(const QString& programName, int count)
 
 QString clipPath(std::uint8_t number, bool green)
 {
-    return AppPaths::path({QStringLiteral("videos"), QStringLiteral("Animation"),
-                           green ? QStringLiteral("Green") : QStringLiteral("White"),
-                           QString::number(number) + QStringLiteral(".swf")});
+    const QStringList folder{QStringLiteral("videos"), QStringLiteral("Animation"),
+                             green ? QStringLiteral("Green") : QStringLiteral("White")};
+    const QString name = QString::number(number);
+    // The player shows the .gif beside the named file: the clip lives where that file is, the
+    // user's (an installed upgrade) before the shipped one.
+    const QString gif = AppPaths::readPath(folder + QStringList{name + QStringLiteral(".gif")});
+    return AppPaths::resolve(QFileInfo(gif).path(), {name + QStringLiteral(".swf")});
 }
 
 Tables buildTables(const QStringList& lines)

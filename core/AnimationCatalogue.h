@@ -61,8 +61,8 @@ void reportOnce(const Catalogue& catalogue);
 // number, or no listed line there.
 std::optional<int> positionOf(const QString& programName, int count);
 
-// "videos/Animation/Green/<n>.swf" (or White) in the app folder: green clips for entries with
-// ProgramReversed. The clip player shows the .gif file of that name.
+// "videos/Animation/Green/<n>.swf" (or White) in the folder that holds the clip: green clips for
+// entries with ProgramReversed. The clip player shows the .gif file of that name.
 QString clipPath(std::uint8_t number, bool green);
 
 // The three tables of the main window.

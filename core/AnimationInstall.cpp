@@ -154,7 +154,7 @@ bool installClip(const QString& source, const QString& colour, int number, QStri
     }
     const QByteArray bytes = in.readAll();
     const QString store =
-        AppPaths::path({QStringLiteral("videos"), QStringLiteral("Animation"), colour});
+        AppPaths::userPath({QStringLiteral("videos"), QStringLiteral("Animation"), colour});
     if (!QDir().mkpath(store)) {
         if (error)
             *error = QStringLiteral("the folder %1 cannot be created")
@@ -185,10 +185,11 @@ QStringList installOnComputer(const Animation& a)
     TIniOptionsUpAnmi info;
     info.LoadFromFile(infoFile(a));
     for (const QString& l : TIniOptionsUpAnmi::languages()) {
-        const QString catalogue =
-            AppPaths::path({QStringLiteral("Language"), l, QStringLiteral("Animation.txt")});
+        // Read where the program reads it; a changed catalogue goes to the user's folder.
+        const QStringList catalogue{QStringLiteral("language"), l, QStringLiteral("Animation.txt")};
         const CatalogueUpdate::Result r =
-            CatalogueUpdate::replaceLineInFile(catalogue, info.ConfigLine, info.country(l));
+            CatalogueUpdate::replaceLineInFile(AppPaths::readPath(catalogue), info.ConfigLine,
+                                               info.country(l), AppPaths::userPath(catalogue));
         if (r.status == CatalogueUpdate::Status::Replaced ||
             r.status == CatalogueUpdate::Status::Unchanged)
             continue;

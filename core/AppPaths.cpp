@@ -1,7 +1,9 @@
 #include "core/AppPaths.h"
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
 #include <utility>
 
 namespace {
@@ -9,6 +11,21 @@ QString& overrideDir()
 {
     static QString dir;
     return dir;
+}
+
+QString& overrideUserDir()
+{
+    static QString dir;
+    return dir;
+}
+
+// The parts as a path below the app folder, spelled as the installed copy spells them where it
+// has them, so that a per-user file takes the name of the file it stands in for.
+QString installedSpelling(const QStringList& parts)
+{
+    const QString root = AppPaths::appDir();
+    const QString full = AppPaths::resolve(root, parts);
+    return full.mid(root.size() + 1);
 }
 } // namespace
 
@@ -26,6 +43,29 @@ QString appDir()
 QString setAppDir(const QString& dir)
 {
     return std::exchange(overrideDir(), QDir::cleanPath(dir));
+}
+
+bool isInstalled()
+{
+    // A file the package ships, not a test of whether the folder is writable: root may write
+    // anywhere and still runs an installed copy.
+    return QFileInfo(appDir() + QLatin1Char('/') + QLatin1String(InstalledMarker)).isFile();
+}
+
+QString userDir()
+{
+    if (!isInstalled())
+        return appDir();
+    if (!overrideUserDir().isEmpty())
+        return overrideUserDir();
+    // $XDG_DATA_HOME, or ~/.local/share when it is not set.
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QStringLiteral("/orvane"));
+}
+
+QString setUserDir(const QString& dir)
+{
+    return std::exchange(overrideUserDir(), dir.isEmpty() ? QString() : QDir::cleanPath(dir));
 }
 
 QString resolve(const QString& base, const QStringList& parts)
@@ -56,9 +96,62 @@ QString resolve(const QString& base, const QStringList& parts)
     return result;
 }
 
-QString path(const QStringList& parts)
+QString readPath(const QStringList& parts)
 {
-    return resolve(appDir(), parts);
+    const QString installed = resolve(appDir(), parts);
+    if (!isInstalled())
+        return installed;
+    const QString own = resolve(userDir(), {installedSpelling(parts)});
+    return QFileInfo::exists(own) ? own : installed;
+}
+
+QString writePath(const QStringList& parts)
+{
+    if (!isInstalled())
+        return resolve(appDir(), parts);
+    const QString installed = resolve(appDir(), parts);
+    const QString own = resolve(userDir(), {installedSpelling(parts)});
+    if (!QFileInfo::exists(own)) {
+        QDir().mkpath(QFileInfo(own).path());
+        // A failed copy leaves no file (QFile::copy fills a temporary one first): the write then
+        // starts from nothing, or fails and says so.
+        if (QFileInfo(installed).isFile() && QFile::copy(installed, own))
+            QFile::setPermissions(own,
+                                  QFile::permissions(own) | QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return own;
+}
+
+QString userPath(const QStringList& parts)
+{
+    if (!isInstalled())
+        return resolve(appDir(), parts);
+    return resolve(userDir(), {installedSpelling(parts)});
+}
+
+QStringList list(const QStringList& parts, QDir::Filters filters, const QStringList& nameFilters)
+{
+    QStringList roots{appDir()};
+    if (isInstalled())
+        roots.prepend(userDir());
+    QStringList names;
+    QSet<QString> seen;
+    for (const QString& root : roots) {
+        const QString folder =
+            root == appDir() ? resolve(root, parts) : resolve(root, {installedSpelling(parts)});
+        QSet<QString> here;
+        for (const QString& name :
+             QDir(folder).entryList(nameFilters, filters | QDir::NoDotAndDotDot)) {
+            const QString key = name.toCaseFolded();
+            if (seen.contains(key))
+                continue;
+            here.insert(key);
+            names << name;
+        }
+        seen.unite(here);
+    }
+    names.sort(Qt::CaseInsensitive);
+    return names;
 }
 
 } // namespace AppPaths

@@ -1,6 +1,8 @@
 #include "core/CatalogueUpdate.h"
 #include "core/CommaText.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -216,7 +218,8 @@ std::optional<QByteArray> replaceLine(const QByteArray& bytes, int lineNo, const
     return out;
 }
 
-Result replaceLineInFile(const QString& fileName, int lineNo, const QString& text)
+Result replaceLineInFile(const QString& fileName, int lineNo, const QString& text,
+                         const QString& target)
 {
     QFile in(fileName);
     if (!in.open(QIODevice::ReadOnly))
@@ -234,7 +237,10 @@ Result replaceLineInFile(const QString& fileName, int lineNo, const QString& tex
     }
     if (status == Status::Unchanged)
         return {status, {}};
-    QSaveFile out(fileName);
+    const QString outName = target.isEmpty() ? fileName : target;
+    if (outName != fileName)
+        QDir().mkpath(QFileInfo(outName).path());
+    QSaveFile out(outName);
     if (!out.open(QIODevice::WriteOnly) || out.write(*updated) != updated->size() || !out.commit())
         return {Status::WriteError,
                 QStringLiteral("the catalogue could not be written (%1)").arg(out.errorString())};

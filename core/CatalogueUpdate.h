@@ -43,7 +43,9 @@ struct Result
 std::optional<QByteArray> replaceLine(const QByteArray& bytes, int lineNo, const QString& text,
                                       Status* status = nullptr);
 
-// The same on a file.
-Result replaceLineInFile(const QString& fileName, int lineNo, const QString& text);
+// The same on a file. With a target, the file is read and the result written there (its folder
+// made when missing), only when a line changes.
+Result replaceLineInFile(const QString& fileName, int lineNo, const QString& text,
+                         const QString& target = {});
 
 } // namespace CatalogueUpdate

@@ -1,11 +1,10 @@
 #include "core/LanguageFiles.h"
 #include "core/AppPaths.h"
 #include "core/MessageTexts.h"
-#include <QDir>
 
 QString languageFile(const QString& language)
 {
-    return AppPaths::path(
+    return AppPaths::readPath(
         {QStringLiteral("language"), language, language + QStringLiteral(".ini")});
 }
 
@@ -24,8 +23,5 @@ void applyMessageTexts(const IniFile& file)
 
 QStringList availableLanguages()
 {
-    QStringList names = QDir(AppPaths::path(QStringLiteral("language")))
-                            .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    names.sort(Qt::CaseInsensitive);
-    return names;
+    return AppPaths::list({QStringLiteral("language")}, QDir::Dirs);
 }

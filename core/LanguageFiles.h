@@ -10,5 +10,5 @@ QString languageFile(const QString& language);
 // Reads the [Message] texts of a language file into the process-wide message texts.
 void applyMessageTexts(const IniFile& file);
 
-// The folders under "language", sorted by name.
+// The folders under "language", the user's and the installed ones, sorted by name.
 QStringList availableLanguages();

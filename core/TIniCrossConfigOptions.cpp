@@ -131,7 +131,12 @@ ConfigSaveResult TIniCrossConfigOptions::SaveToFile(const QString& FileName) con
 
 QString TIniCrossConfigOptions::defaultFileName()
 {
-    return AppPaths::path(QStringLiteral("CrossConfig.ini"));
+    return AppPaths::readPath(QStringLiteral("CrossConfig.ini"));
+}
+
+QString TIniCrossConfigOptions::saveFileName()
+{
+    return AppPaths::writePath(QStringLiteral("CrossConfig.ini"));
 }
 
 TIniCrossConfigOptions& CrossConfig()

@@ -49,7 +49,11 @@ public:
     // Rewrites every key; on failure the old file stays whole and the values stay in memory.
     ConfigSaveResult SaveToFile(const QString& FileName) const;
 
-    static QString defaultFileName(); // CrossConfig.ini in the app folder
+    // CrossConfig.ini to read: the user's own, else the one beside the executable.
+    static QString defaultFileName();
+    // CrossConfig.ini to save to; the first save of an installed copy starts from the installed
+    // file, so keys the program does not know survive.
+    static QString saveFileName();
 };
 
 // The one instance of the process. Tests may point it at their own object (nullptr restores

@@ -1,7 +1,7 @@
 #pragma once
-// Upgrade packages: ZIP archives named N.cross, unpacked into UpGrade/N/ in the app folder.
-// A package comes from outside, so nothing is written until every entry has passed: no
-// absolute path, drive letter, backslash, colon, control character or dot-only component
+// Upgrade packages: ZIP archives named N.cross, unpacked into UpGrade/N/ in the folder the
+// program writes to. A package comes from outside, so nothing is written until every entry has
+// passed: no absolute path, drive letter, backslash, colon, control character or dot-only component
 // (".."), no link or special file, nothing encrypted, no more entries and no larger entries
 // than the limits below. The entries are then unpacked into a fresh hidden folder inside
 // UpGrade, counting the bytes each really holds against what it declares, and only a whole

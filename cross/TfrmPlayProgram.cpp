@@ -108,7 +108,7 @@ TfrmPlayProgram::~TfrmPlayProgram()
 
 QString TfrmPlayProgram::scenePicture()
 {
-    return AppPaths::path(QStringLiteral("pictures/preview_scene.png"));
+    return AppPaths::readPath(QStringLiteral("pictures/preview_scene.png"));
 }
 
 void TfrmPlayProgram::FormCreate()

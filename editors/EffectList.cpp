@@ -5,7 +5,7 @@
 
 QStringList loadEffectList(const QString& language, const QString& fileName)
 {
-    QFile f(AppPaths::path({QStringLiteral("language"), language, fileName}));
+    QFile f(AppPaths::readPath({QStringLiteral("language"), language, fileName}));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     // Same encodings as the language files; the final line break ends the last effect.

@@ -6,6 +6,7 @@
 #include "ui/ControlKind.h"
 #include "ui/Styles.h"
 #include "ui/WindowPlacement.h"
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace {
 const QColor SendingColour(0x00, 0x80, 0x00);
@@ -120,8 +122,25 @@ void TfrmTipsWnd::setStatusColour(const QColor& colour)
     Label1->setPalette(pal);
 }
 
+// A sequence may run from a modal window (enrolment, brightness, upgrade …). Unless the progress
+// window belongs to that window it is blocked by it: its OK could not be clicked while it stays
+// on top of the window that sent. As a transient child of the active modal window it is not.
+void TfrmTipsWnd::followActiveModal()
+{
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner || owner == this)
+        owner = centreOn_;
+    if (!owner || !owner->windowHandle())
+        return;
+    if (!windowHandle())
+        create();
+    if (windowHandle()->transientParent() != owner->windowHandle())
+        windowHandle()->setTransientParent(owner->windowHandle());
+}
+
 void TfrmTipsWnd::showSending()
 {
+    followActiveModal();
     show();
     Label1->setText(MessageTexts::text(QStringLiteral("Sending")));
     setStatusColour(SendingColour);
@@ -130,6 +149,7 @@ void TfrmTipsWnd::showSending()
 
 void TfrmTipsWnd::setProgress(int percent)
 {
+    followActiveModal();
     ProgressBar1->setValue(percent);
 }
 
@@ -148,6 +168,7 @@ bool TfrmTipsWnd::sequenceRunning() const
 void TfrmTipsWnd::WM_SENDDONE()
 {
     // The link has ended the sequence (SendBusy is clear); the result stays in view.
+    followActiveModal();
     Button1->setEnabled(true);
     emit sendDone();
 }

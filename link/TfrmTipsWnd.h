@@ -56,6 +56,7 @@ protected:
 private:
     void setStatusColour(const QColor& colour);
     bool sequenceRunning() const;
+    void followActiveModal();
     QFrame* makeLanguagePanel(const QString& name, const QString& text, QLabel*& link,
                               const QString& linkName);
 

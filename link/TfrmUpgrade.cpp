@@ -200,7 +200,7 @@ void TfrmUpgrade::btn2Click()
 {
     if (busy_)
         return;
-    const QString chosen = dlgOpen1 ? dlgOpen1(AppPaths::appDir()) : QString();
+    const QString chosen = dlgOpen1 ? dlgOpen1(AppPaths::userDir()) : QString();
     if (chosen.isEmpty())
         return;
     packageFolder_.clear();
@@ -209,7 +209,7 @@ void TfrmUpgrade::btn2Click()
         setCell(r, ColNew, QString()); // versions of an earlier package no longer apply
     setBusy(true);
     const UpgradePackage::Result unpacked =
-        UpgradePackage::install(chosen, AppPaths::path(QStringLiteral("UpGrade")));
+        UpgradePackage::install(chosen, AppPaths::userPath(QStringLiteral("UpGrade")));
     setBusy(false);
     if (!unpacked) {
         prompter().message(unpacked.message(chosen), {}, PromptIcon::Warning);

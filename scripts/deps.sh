@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing. clang with its
-# runtimes (libFuzzer, sanitizers) and llvm's symbolizer serve the fuzz and sanitizer runs.
+# runtimes (libFuzzer, sanitizers) and llvm's symbolizer serve the fuzz and sanitizer runs;
+# dpkg-dev, file, lintian and desktop-file-utils build and check the Debian packages.
 set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
@@ -11,6 +12,7 @@ PACKAGES=(
   fonts-comic-neue fonts-wine fonts-liberation2 fonts-dejavu-core
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   git clang-format clang libclang-rt-14-dev llvm
+  dpkg-dev file lintian desktop-file-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -7,6 +7,9 @@
 
 namespace {
 
+constexpr char MasterName[] = "Register/RegisterMast.txt";
+constexpr char SlaveName[] = "Register/RegisterSlave.txt";
+
 // Serials go on the wire as 8-bit text.
 std::string wireSerial(const QString& serial)
 {
@@ -26,12 +29,12 @@ void addError(QString& all, const QString& error)
 
 QString CrossRegister::masterFile()
 {
-    return AppPaths::path(QStringLiteral("Register/RegisterMast.txt"));
+    return AppPaths::readPath(QLatin1String(MasterName));
 }
 
 QString CrossRegister::slaveFile()
 {
-    return AppPaths::path(QStringLiteral("Register/RegisterSlave.txt"));
+    return AppPaths::readPath(QLatin1String(SlaveName));
 }
 
 const QList<RegisterRow>& CrossRegister::rows(RegisterGrid grid) const
@@ -86,7 +89,7 @@ ConfigSaveResult CrossRegister::SetRowResult(int row, bool ok, RegisterGrid grid
     if (!ok)
         return {};
     CrossConfig().MasterCrossValue = list.first().serial;
-    return CrossConfig().SaveToFile(TIniCrossConfigOptions::defaultFileName());
+    return CrossConfig().SaveToFile(TIniCrossConfigOptions::saveFileName());
 }
 
 EnrolOutcome CrossRegister::finishEnrolment(const QString& SN, RegisterGrid grid, bool ok,
@@ -145,7 +148,7 @@ QString CrossRegister::deleteRow(RegisterGrid grid, int row)
     QString error;
     if (grid == RegisterGrid::Master) {
         CrossConfig().MasterCrossValue.clear();
-        addError(error, CrossConfig().SaveToFile(TIniCrossConfigOptions::defaultFileName()).error);
+        addError(error, CrossConfig().SaveToFile(TIniCrossConfigOptions::saveFileName()).error);
     }
     QString why;
     if (!saveFiles(&why))
@@ -179,9 +182,11 @@ bool CrossRegister::saveFiles(QString* error) const
 {
     // Both are tried: one that cannot be written does not cost the other.
     QString why;
-    const bool masterOk = RegisterFile::save(masterFile(), toText(master_), &why);
+    const bool masterOk =
+        RegisterFile::save(AppPaths::writePath(QLatin1String(MasterName)), toText(master_), &why);
     QString whySlave;
-    const bool slaveOk = RegisterFile::save(slaveFile(), toText(slave_), &whySlave);
+    const bool slaveOk = RegisterFile::save(AppPaths::writePath(QLatin1String(SlaveName)),
+                                            toText(slave_), &whySlave);
     addError(why, whySlave);
     if (error)
         *error = why;

@@ -39,8 +39,9 @@ class CrossRegister
 public:
     enum Column { ColNumber, ColSerial, ColProgress, ColStatus, ColAgain, ColDelete, ColumnCount };
 
-    static QString masterFile(); // Register/RegisterMast.txt
-    static QString slaveFile();  // Register/RegisterSlave.txt
+    // Register/RegisterMast.txt and RegisterSlave.txt to read; saving writes the user's copies.
+    static QString masterFile();
+    static QString slaveFile();
 
     const QList<RegisterRow>& rows(RegisterGrid grid) const;
     void setRows(RegisterGrid grid, QList<RegisterRow> rows);

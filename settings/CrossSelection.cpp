@@ -5,14 +5,19 @@
 #include <QFileInfo>
 #include <algorithm>
 
+namespace {
+constexpr char SlaveName[] = "Register/RegisterSlave.txt";
+constexpr char SelectName[] = "Register/RegisterSelectSlave.txt";
+} // namespace
+
 QString CrossSelection::slaveFile()
 {
-    return AppPaths::path(QStringLiteral("Register/RegisterSlave.txt"));
+    return AppPaths::readPath(QLatin1String(SlaveName));
 }
 
 QString CrossSelection::selectFile()
 {
-    return AppPaths::path(QStringLiteral("Register/RegisterSelectSlave.txt"));
+    return AppPaths::readPath(QLatin1String(SelectName));
 }
 
 bool CrossSelection::checkText(const QString& text)
@@ -91,10 +96,9 @@ SelectionConfirmed CrossSelection::confirm(bool synchronise) const
     TargetSerialList = targets();
     CrossConfig().MasterCrossEnable = synchronise;
     QString why;
-    if (!RegisterFile::save(selectFile(), toText(rows), &why))
+    if (!RegisterFile::save(AppPaths::writePath(QLatin1String(SelectName)), toText(rows), &why))
         result.error = why;
-    const ConfigSaveResult saved =
-        CrossConfig().SaveToFile(TIniCrossConfigOptions::defaultFileName());
+    const ConfigSaveResult saved = CrossConfig().SaveToFile(TIniCrossConfigOptions::saveFileName());
     if (!saved.ok)
         result.error += (result.error.isEmpty() ? QString() : QStringLiteral("\n")) + saved.error;
     return result;

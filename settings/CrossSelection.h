@@ -36,8 +36,10 @@ struct SelectionConfirmed
 class CrossSelection
 {
 public:
-    static QString slaveFile();  // Register/RegisterSlave.txt
-    static QString selectFile(); // Register/RegisterSelectSlave.txt
+    // Register/RegisterSlave.txt and RegisterSelectSlave.txt to read; confirming writes the
+    // user's copy of the second.
+    static QString slaveFile();
+    static QString selectFile();
 
     QList<SelectionRow> rows;
     // The selection saved last time.

@@ -31,8 +31,7 @@ int contourShown(std::int32_t stored)
 
 bool saveConfiguration()
 {
-    const ConfigSaveResult saved =
-        CrossConfig().SaveToFile(TIniCrossConfigOptions::defaultFileName());
+    const ConfigSaveResult saved = CrossConfig().SaveToFile(TIniCrossConfigOptions::saveFileName());
     if (!saved.ok)
         prompter().message(saved.error, {}, PromptIcon::Error);
     return saved.ok;

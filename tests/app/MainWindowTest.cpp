@@ -176,6 +176,49 @@ TEST(MainWindow, RegisterFolderThatCannotBeCreatedStopsTheStartSteps)
     EXPECT_TRUE(AnimationNumbers.empty());
 }
 
+TEST(MainWindow, InstalledCopyStartsInItsUserFolderAndWritesNothingBesideTheExecutable)
+{
+    TestAppDir app;
+    app.install();
+    const QStringList shipped = QDir(app.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    AppWindows windows;
+    windows.mainFrm()->show();
+    EXPECT_TRUE(app.prompts.shown.empty());
+    EXPECT_TRUE(QFileInfo(app.user("Register")).isDir());
+    EXPECT_TRUE(windows.mainFrm()->Timer1->isActive());
+    EXPECT_EQ(windows.mainFrm()->ComboBox1->count(), 25); // the installed catalogue
+
+    // The language window's OK saves the configuration in the user's folder.
+    windows.mainFrm()->Language1->trigger();
+    auto* language = windows.languageWnd();
+    ASSERT_TRUE(language->isVisible());
+    QTest::mouseClick(language->Button1, Qt::LeftButton);
+    EXPECT_TRUE(app.prompts.shown.empty());
+    EXPECT_TRUE(QFileInfo(app.user("CrossConfig.ini")).isFile());
+    EXPECT_EQ(QDir(app.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), shipped);
+}
+
+TEST(MainWindow, UserFolderThatCannotBeCreatedIsNamedInTheMessage)
+{
+    TestAppDir app(false);
+    app.install();
+    // A file where the per-user folder should be.
+    QDir().mkpath(QFileInfo(app.user()).path());
+    {
+        QFile blocker(app.user());
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    AnimationNumbers.clear();
+    TMainFrm w;
+    w.show();
+    ASSERT_EQ(app.prompts.shown.size(), 1u);
+    EXPECT_EQ(app.prompts.shown[0].text,
+              "Cannot Create " + QDir::toNativeSeparators(app.user("Register")));
+    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_TRUE(AnimationNumbers.empty());
+    EXPECT_FALSE(QFileInfo::exists(app.path("Register")));
+}
+
 TEST(MainWindow, MissingCatalogueIsReportedAndTablesStayEmpty)
 {
     TestAppDir app;

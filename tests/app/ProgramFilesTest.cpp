@@ -245,6 +245,21 @@ TEST(ProgramFilesWindow, CompleteMyProgramSavesWhereTheUserSays)
         << f.app.prompts.shown[4].text.toStdString();
 }
 
+TEST(ProgramFilesWindow, InstalledCopyStartsTheDialogsInTheUsersDataFolder)
+{
+    Fixture f;
+    f.app.install();
+    f.saveAnswer = f.app.user("Data/mine.db");
+    EXPECT_TRUE(f.w.SaveData("Data"));
+    EXPECT_EQ(f.saveFolders, QStringList{f.app.user("Data")});
+    EXPECT_TRUE(QFileInfo(f.app.user("Data/mine.db")).isFile());
+    EXPECT_EQ(QDir::currentPath(), QDir(f.app.user()).absolutePath());
+    f.openAnswer.clear();
+    EXPECT_FALSE(f.w.OpenData("Data"));
+    EXPECT_EQ(f.openFolders, QStringList{f.app.user("Data")});
+    EXPECT_TRUE(f.app.prompts.shown.empty());
+}
+
 TEST(ProgramFilesWindow, LegacyProgramOpensWithItsEntriesAndSettings)
 {
     Fixture f;

@@ -99,9 +99,9 @@ TEST(AppPaths, ResolvesNamesWithoutRegardToCase)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     AppPaths::setAppDir(dir.path());
-    EXPECT_EQ(AppPaths::path({"language", "English", "English.ini"}),
+    EXPECT_EQ(AppPaths::readPath({"language", "English", "English.ini"}),
               dir.path() + "/language/ENGLISH/ENGLISH.ini");
-    EXPECT_EQ(AppPaths::path("Language\\english\\Animation.txt"),
+    EXPECT_EQ(AppPaths::writePath("Language\\english\\Animation.txt"),
               dir.path() + "/language/ENGLISH/Animation.txt");
-    EXPECT_EQ(AppPaths::path("Register"), dir.path() + "/Register");
+    EXPECT_EQ(AppPaths::userPath("Register"), dir.path() + "/Register");
 }

@@ -57,7 +57,7 @@ TEST(UpgradePackage, StandardPackageUnpacksWhole)
     const QString archive = app.path("downloads/Orvane-2.0.cross");
     QDir().mkpath(app.path("downloads"));
     ASSERT_TRUE(b.write(archive));
-    const QString upgrade = AppPaths::path("UpGrade");
+    const QString upgrade = AppPaths::userPath("UpGrade");
 
     const UpgradePackage::Result r = UpgradePackage::install(archive, upgrade);
     ASSERT_TRUE(r.ok) << r.message(archive).toStdString();
@@ -79,7 +79,7 @@ TEST(UpgradePackage, StandardPackageUnpacksWhole)
 TEST(UpgradePackage, AFolderLeftByAnEarlierUpgradeIsReplaced)
 {
     TestAppDir app(false);
-    const QString upgrade = AppPaths::path("UpGrade");
+    const QString upgrade = AppPaths::userPath("UpGrade");
     ASSERT_TRUE(writeFile(upgrade + "/P/stale.txt", "old"));
     ASSERT_TRUE(TestPackages::standardPackage().write(app.path("P.cross")));
     const UpgradePackage::Result r = UpgradePackage::install(app.path("P.cross"), upgrade);
@@ -92,7 +92,7 @@ TEST(UpgradePackage, AFolderLeftByAnEarlierUpgradeIsReplaced)
 TEST(UpgradePackage, HostilePackagesAreRefusedAndNothingIsWrittenOutsideUpGrade)
 {
     TestAppDir app(false);
-    const QString upgrade = AppPaths::path("UpGrade");
+    const QString upgrade = AppPaths::userPath("UpGrade");
     const QString packages = app.path("packages");
     QDir().mkpath(packages);
     for (const TestPackages::Hostile& h : TestPackages::hostilePackages()) {
@@ -190,9 +190,9 @@ TEST(UpgradePackage, AnArchiveWhoseNameIsNoFolderNameIsRefused)
     TestAppDir app(false);
     ASSERT_TRUE(TestPackages::standardPackage().write(app.path(".cross")));
     const UpgradePackage::Result r =
-        UpgradePackage::install(app.path(".cross"), AppPaths::path("UpGrade"));
+        UpgradePackage::install(app.path(".cross"), AppPaths::userPath("UpGrade"));
     EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(QFileInfo::exists(AppPaths::path("UpGrade")));
+    EXPECT_FALSE(QFileInfo::exists(AppPaths::userPath("UpGrade")));
 }
 
 TEST(CatalogueUpdate, WhatIsACatalogueLine)

@@ -158,3 +158,18 @@ TEST_F(ClipPlayer, AHiddenClipPausesAndGoesOnWhenShown)
     later.show();
     EXPECT_EQ(waiting->movie()->state(), QMovie::Running);
 }
+
+TEST_F(ClipPlayer, ClipFilesAreWrittenReadableByEveryone)
+{
+    // Shipped clips are installed for every user; one left owner-only by an earlier run is
+    // written afresh.
+    const QString clip = green + "/13.gif";
+    ASSERT_TRUE(writeClip(clip));
+    ASSERT_TRUE(QFile::setPermissions(clip, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(writeClip(clip));
+    for (const QString& f : {green + "/12.gif", clip})
+        EXPECT_TRUE(QFile::permissions(f) & QFile::ReadOther) << f.toStdString();
+    TFLCrossImage player;
+    player.PlayGif(clip, 3);
+    EXPECT_TRUE(player.hasPicture());
+}

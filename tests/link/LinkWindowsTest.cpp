@@ -4,6 +4,7 @@
 #include "link/MonitorLog.h"
 #include "link/TfrmDataMonitorWnd.h"
 #include "link/TfrmTipsWnd.h"
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QWindow>
 
 namespace {
 
@@ -145,4 +147,26 @@ TEST_F(Windows, MonitorShowsTheTrafficAndKeepsFollowingIt)
     ASSERT_TRUE(send(overFrame()));
     EXPECT_EQ(monitor.RichEdit1->document()->blockCount(), 4);
     EXPECT_EQ(monitor.RichEdit1->maximumBlockCount(), 100000);
+}
+
+TEST_F(Windows, ProgressWindowStaysUsableOverTheModalWindowThatSent)
+{
+    // Enrolment, brightness, contour and upgrade send from a modal window; the progress window
+    // it raises must take clicks all the same, or its OK could never close it.
+    QDialog sender;
+    bool closedByOk = false;
+    QTimer::singleShot(0, &sender, [&] {
+        EXPECT_TRUE(send(overFrame()));
+        endSequence();
+        ASSERT_TRUE(tips.Button1->isEnabled());
+        // A transient child of the modal window is not blocked by it.
+        EXPECT_EQ(tips.windowHandle()->transientParent(), sender.windowHandle());
+        // Through the window, as the window system delivers it (a blocked window drops it).
+        const QPoint at = tips.Button1->mapTo(&tips, tips.Button1->rect().center());
+        QTest::mouseClick(tips.windowHandle(), Qt::LeftButton, {}, at);
+        closedByOk = !tips.isVisible();
+        sender.reject();
+    });
+    sender.exec();
+    EXPECT_TRUE(closedByOk);
 }

@@ -328,3 +328,36 @@ TEST_F(Selection, TicksChooseTheMasterAndConfirmingStoresEverything)
     EXPECT_EQ(reread.MasterCrossValue, B);
     EXPECT_TRUE(reread.MasterCrossEnable);
 }
+
+TEST_F(Enrolment, InstalledCopyReadsTheInstalledFilesAndWritesTheUsersCopies)
+{
+    app.install();
+    const QByteArray installedSlave =
+        RegisterFile::encode(CrossRegister::toText({row(A, "1"), row(B, "1")}));
+    app.write("Register/RegisterSlave.txt", installedSlave);
+    app.write("Register/RegisterSelectSlave.txt", ""); // as shipped
+
+    reg.loadFiles();
+    ASSERT_EQ(reg.rows(RegisterGrid::Slave).size(), 2);
+
+    EXPECT_TRUE(reg.deleteRow(RegisterGrid::Slave, 0).isEmpty());
+    const auto own = [&](const QString& rel) {
+        QFile f(app.user(rel));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_EQ(own("Register/RegisterSlave.txt"),
+              RegisterFile::encode({{"1", B, "0", "1", "0", "1"}}));
+    EXPECT_EQ(file("Register/RegisterSlave.txt"), installedSlave);
+
+    // The selection offers what the user's file holds, starting from the shipped selection.
+    CrossSelection s;
+    s.load();
+    ASSERT_EQ(s.rows.size(), 1);
+    EXPECT_EQ(s.rows[0].serial, B);
+    EXPECT_TRUE(s.confirm(false).error.isEmpty());
+    EXPECT_EQ(own("Register/RegisterSelectSlave.txt"),
+              RegisterFile::encode({{"True", B, "0", "1", "0", "1"}}));
+    EXPECT_EQ(file("Register/RegisterSelectSlave.txt"), "");
+    EXPECT_TRUE(QFileInfo(app.user("CrossConfig.ini")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(app.path("CrossConfig.ini")));
+}

@@ -2,7 +2,8 @@
 // Saves every process-wide value on construction and puts it back on destruction, so a test
 // can change any of them and leave the next test the world it found: the configuration (the
 // instance in use and its values), the clock, the locale's separators, the prompter, the app
-// folder, the animation tables, the message texts, the send flags and the hardware version.
+// folder and the per-user folder, the animation tables, the message texts, the send flags and
+// the hardware version.
 #include "core/AnimationTables.h"
 #include "core/AppPaths.h"
 #include "core/Clock.h"
@@ -19,7 +20,8 @@ public:
         : configInstance_(setCrossConfigInstance(nullptr)), configValues_(CrossConfig()),
           clock_(setAppClock(nullptr)), separators_(localeSeparators()),
           prompter_(setPrompter(nullptr)), appDir_(AppPaths::setAppDir(QString())),
-          numbers_(AnimationNumbers), params_(AnimationParams), randomIds_(RandomAnimationIDs),
+          userDir_(AppPaths::setUserDir(QString())), numbers_(AnimationNumbers),
+          params_(AnimationParams), randomIds_(RandomAnimationIDs),
           randomState_(RandomAnimationState), texts_(MessageTexts::snapshot()),
           targets_(TargetSerialList), ackReceived_(AckReceived), sendBusy_(SendBusy),
           completing_(CompletingProgram), hardwareVersion_(HardwareVersion)
@@ -29,6 +31,7 @@ public:
         setAppClock(clock_);
         setPrompter(prompter_);
         AppPaths::setAppDir(appDir_);
+        AppPaths::setUserDir(userDir_);
     }
     ~ProcessStateGuard()
     {
@@ -39,6 +42,7 @@ public:
         setLocaleSeparators(separators_);
         setPrompter(prompter_);
         AppPaths::setAppDir(appDir_);
+        AppPaths::setUserDir(userDir_);
         AnimationNumbers = numbers_;
         AnimationParams = params_;
         RandomAnimationIDs = randomIds_;
@@ -63,6 +67,7 @@ private:
     LocaleSeparators separators_;
     Prompter* prompter_;
     QString appDir_;
+    QString userDir_;
     std::vector<std::uint8_t> numbers_, params_, randomIds_;
     std::uint8_t randomState_;
     QHash<QString, QString> texts_;

@@ -1,11 +1,13 @@
 // Draws the content shipped with the program: the splash, the logo, the list-button pictures,
 // the preview window's scene, a preview clip per shipped animation in green and in white, and
-// the four FAQ documents.
-// With ORVANE_CLIP_SHEETS=<folder> it also writes contact sheets of the clips there.
+// the four FAQ documents. Given an icon folder as well, it writes the desktop icon there (SVG
+// and PNG at 48, 128 and 256 pixels). With ORVANE_CLIP_SHEETS=<folder> it also writes contact
+// sheets of the clips there.
 #include "tools/content/ClipFiles.h"
 #include "tools/content/GifWriter.h"
 #include "tools/content/PreviewScene.h"
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -133,6 +135,97 @@ bool writeListButtons(const QString& root)
     return ok;
 }
 
+// The desktop icon: a dark cross of 45 lit dots on a 9 x 9 grid, drawn on a 256 unit square,
+// once as SVG and once through QPainter for the fixed sizes, from the same figures.
+constexpr double kIconUnits = 256;
+constexpr int kIconCells = 9;
+constexpr double kIconMargin = 8;
+constexpr double kIconCell = (kIconUnits - 2 * kIconMargin) / kIconCells;
+constexpr double kIconDot = kIconCell * 0.36;
+const QColor kIconBody(16, 40, 16);
+
+bool iconDot(int x, int y)
+{
+    return (x >= 3 && x < 6) || (y >= 3 && y < 6);
+}
+
+// The cross's outline: arms three cells wide, corners rounded by the stroke.
+QPainterPath iconOutline()
+{
+    const double a = kIconMargin + 3 * kIconCell, b = kIconMargin + 6 * kIconCell;
+    const double lo = kIconMargin + 6, hi = kIconUnits - kIconMargin - 6;
+    QPainterPath path;
+    path.moveTo(a, lo);
+    for (const QPointF& p : {QPointF(b, lo), QPointF(b, a), QPointF(hi, a), QPointF(hi, b),
+                             QPointF(b, b), QPointF(b, hi), QPointF(a, hi), QPointF(a, b),
+                             QPointF(lo, b), QPointF(lo, a), QPointF(a, a)})
+        path.lineTo(p);
+    path.closeSubpath();
+    return path;
+}
+
+QString iconSvg()
+{
+    QString svg =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                       "viewBox=\"0 0 256 256\">\n");
+    const QPainterPath outline = iconOutline();
+    QString d;
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        d += QStringLiteral("%1%2 %3 ")
+                 .arg(e.isMoveTo() ? QLatin1Char('M') : QLatin1Char('L'))
+                 .arg(e.x)
+                 .arg(e.y);
+    }
+    svg += QStringLiteral("  <path d=\"%1Z\" fill=\"%2\" stroke=\"%2\" stroke-width=\"12\" "
+                          "stroke-linejoin=\"round\"/>\n")
+               .arg(d, kIconBody.name());
+    for (int y = 0; y < kIconCells; ++y)
+        for (int x = 0; x < kIconCells; ++x)
+            if (iconDot(x, y))
+                svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\"/>\n")
+                           .arg(kIconMargin + (x + 0.5) * kIconCell, 0, 'f', 2)
+                           .arg(kIconMargin + (y + 0.5) * kIconCell, 0, 'f', 2)
+                           .arg(kIconDot, 0, 'f', 2)
+                           .arg(kLime.name());
+    return svg + QStringLiteral("</svg>\n");
+}
+
+QImage iconImage(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / kIconUnits, size / kIconUnits);
+    p.setPen(QPen(kIconBody, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(kIconBody);
+    p.drawPath(iconOutline());
+    p.setPen(Qt::NoPen);
+    p.setBrush(kLime);
+    for (int y = 0; y < kIconCells; ++y)
+        for (int x = 0; x < kIconCells; ++x)
+            if (iconDot(x, y))
+                p.drawEllipse(QPointF(kIconMargin + (x + 0.5) * kIconCell,
+                                      kIconMargin + (y + 0.5) * kIconCell),
+                              kIconDot, kIconDot);
+    return img;
+}
+
+bool writeIcons(const QString& folder)
+{
+    QDir().mkpath(folder);
+    QFile svg(folder + QStringLiteral("/orvane.svg"));
+    const QByteArray text = iconSvg().toUtf8();
+    bool ok = svg.open(QIODevice::WriteOnly) && svg.write(text) == text.size();
+    svg.close();
+    for (int size : {48, 128, 256})
+        ok = iconImage(size).save(folder + QStringLiteral("/orvane-%1.png").arg(size)) && ok;
+    return ok;
+}
+
 struct Faq
 {
     const char* file;
@@ -197,8 +290,8 @@ bool writeFaqs(const QString& root)
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: orvane_content <app folder>\n");
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: orvane_content <app folder> [<icon folder>]\n");
         return 2;
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
@@ -208,7 +301,8 @@ int main(int argc, char* argv[])
     if (!clipsOk)
         std::fprintf(stderr, "orvane_content: %s\n", qPrintable(clipError));
     const bool ok = clipsOk && writeSplash(root) && writeLogo(root) && writeListButtons(root) &&
-                    PreviewScene::write(root) && writeFaqs(root);
+                    PreviewScene::write(root) && writeFaqs(root) &&
+                    (argc < 3 || writeIcons(QString::fromLocal8Bit(argv[2])));
     if (!ok)
         std::fprintf(stderr, "orvane_content: could not write everything under %s\n", argv[1]);
     // Contact sheets of the clips, for a person choosing or changing them.

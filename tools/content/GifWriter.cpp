@@ -1,10 +1,18 @@
 #include "tools/content/GifWriter.h"
+#include <QFile>
+#include <QSaveFile>
 #include <algorithm>
 #include <climits>
 #include <gif_lib.h>
 #include <unordered_map>
 
 namespace {
+
+int appendToBuffer(GifFileType* gif, const GifByteType* data, int length)
+{
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
+    return length;
+}
 
 // Palette index of a colour: the exact entry when there is one, else the nearest (for
 // antialiased pictures). Remembered, since a picture holds few distinct colours.
@@ -97,8 +105,10 @@ bool writeAnimatedGif(const QString& fileName, const std::vector<QImage>& frames
         colors *= 2;
     const int transparent = int(palette.size()) < colors ? int(palette.size()) : -1;
 
+    // Into memory first: giflib's own file opening makes files only their owner can read.
+    QByteArray bytes;
     int error = 0;
-    GifFileType* gif = EGifOpenFileName(fileName.toLocal8Bit().constData(), false, &error);
+    GifFileType* gif = EGifOpen(&bytes, appendToBuffer, &error);
     if (!gif)
         return false;
     ColorMapObject* map = GifMakeMapObject(colors, nullptr);
@@ -139,7 +149,13 @@ bool writeAnimatedGif(const QString& fileName, const std::vector<QImage>& frames
     }
     GifFreeMapObject(map);
     ok = EGifCloseFile(gif, &error) == GIF_OK && ok;
-    return ok;
+    if (!ok)
+        return false;
+    // A file left by an earlier run keeps its mode through QSaveFile; a new one gets the usual
+    // mode (0644 under the usual umask), as shipped content must.
+    QFile::remove(fileName);
+    QSaveFile out(fileName);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
 }
 
 bool writeAnimatedGif(const QString& fileName, const std::vector<QImage>& frames,
