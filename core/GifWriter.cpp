@@ -80,9 +80,10 @@ struct GifWriter::Private
 
     bool putControl(int delayCs, bool transparentUnchanged)
     {
-        GifByteType gce[4] = {GifByteType(DoNotDispose | (transparentUnchanged ? HasTransparent : 0)),
-                              GifByteType(delayCs & 0xFF), GifByteType((delayCs >> 8) & 0xFF),
-                              GifByteType(transparentUnchanged ? transparent : 0)};
+        GifByteType gce[4] = {
+            GifByteType(DoNotDispose | (transparentUnchanged ? HasTransparent : 0)),
+            GifByteType(delayCs & 0xFF), GifByteType((delayCs >> 8) & 0xFF),
+            GifByteType(transparentUnchanged ? transparent : 0)};
         return EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, gce) == GIF_OK;
     }
 
@@ -99,9 +100,8 @@ struct GifWriter::Private
             const std::size_t row = std::size_t(y) * std::size_t(width);
             for (int x = 0; x < r.width; ++x) {
                 const std::size_t at = row + std::size_t(r.left + x);
-                line[std::size_t(x)] = keep && pending[at] == shown[at]
-                                           ? GifPixelType(transparent)
-                                           : GifPixelType(pending[at]);
+                line[std::size_t(x)] = keep && pending[at] == shown[at] ? GifPixelType(transparent)
+                                                                        : GifPixelType(pending[at]);
             }
             if (EGifPutLine(gif, line.data(), r.width) != GIF_OK)
                 return failGif("the GIF could not be written");
@@ -172,12 +172,11 @@ bool GifWriter::open(const QString& fileName, int width, int height,
     cancel();
     d = std::make_unique<Private>();
     if (width < 1 || height < 1 || width > 0xFFFF || height > 0xFFFF)
-        return d->fail(QStringLiteral("the picture size %1 x %2 cannot be written")
-                           .arg(width)
-                           .arg(height));
+        return d->fail(
+            QStringLiteral("the picture size %1 x %2 cannot be written").arg(width).arg(height));
     if (palette.empty() || palette.size() > 255)
-        return d->fail(QStringLiteral("a palette of %1 colours cannot be written")
-                           .arg(palette.size()));
+        return d->fail(
+            QStringLiteral("a palette of %1 colours cannot be written").arg(palette.size()));
     d->file.setFileName(fileName);
     if (!d->file.open(QIODevice::WriteOnly))
         return d->fail(d->file.errorString());

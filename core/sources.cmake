@@ -32,3 +32,9 @@ list(APPEND ORVANE_CORE_SOURCES
   core/UpgradePackage.cpp
 )
 list(APPEND ORVANE_CORE_EXTRA_LIBS PkgConfig::LIBZIP)
+
+# Animated GIFs written frame by frame (giflib).
+find_path(GIF_INCLUDE_DIR gif_lib.h)
+find_library(GIF_LIBRARY gif REQUIRED)
+list(APPEND ORVANE_CORE_SOURCES core/GifWriter.cpp)
+list(APPEND ORVANE_CORE_EXTRA_LIBS ${GIF_LIBRARY})

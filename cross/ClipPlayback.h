@@ -2,8 +2,6 @@
 // The rules of the clip player that need no screen: which file a clip path names, and how
 // fast a clip plays for a converted speed value.
 #include <QString>
-#include <optional>
-#include <vector>
 
 // The clip's speed in percent of its recorded pace for a converted speed (the cross's step
 // value, LevelToSpeed of the entry's level): 1 → 305, 2 → 203, 3 → 153, 5 → 101, 7 → 70.
@@ -15,11 +13,6 @@ int GifSpeedPercent(int pvSpeed);
 // contain "swf" still finds its clips.
 QString gifFileFor(const QString& pvPath);
 
-// How long the player shows a frame the file gives `delayCs` centiseconds: a delay under 2 cs
-// counts as 100 ms (as players do), then the clip's speed scales it by 100 / speedPercent.
-int playedDelayMs(int delayCs, int speedPercent);
-
-// The delays of a GIF's frames, in centiseconds, in frame order, as the file gives them (0 for
-// a frame without a delay); a damaged file gives the frames before the damage, and none when
-// no frame can be read.
-std::optional<std::vector<int>> gifFrameDelays(const QString& fileName);
+// How long the player shows a frame whose delay QImageReader reads as `readDelayMs` (the
+// reader already counts a delay under 2 cs as 100 ms), at speedPercent of the clip's pace.
+int playedDelayMs(int readDelayMs, int speedPercent);

@@ -468,8 +468,7 @@ QString CrossEngine::RenderTime(const GlyphMetrics& g)
 QString CrossEngine::RenderDate(const GlyphMetrics& g)
 {
     return render(
-        TDate,
-        dateString(clock().now().date(), separators().date, FProgramFontSize == mbbig), g);
+        TDate, dateString(clock().now().date(), separators().date, FProgramFontSize == mbbig), g);
 }
 
 QString CrossEngine::RenderTemperature(const GlyphMetrics& g)

@@ -12,8 +12,7 @@ namespace GifPalette {
 
 inline std::uint32_t rgbOf(TColor c)
 {
-    return (std::uint32_t(colorRed(c)) << 16) | (std::uint32_t(colorGreen(c)) << 8) |
-           colorBlue(c);
+    return (std::uint32_t(colorRed(c)) << 16) | (std::uint32_t(colorGreen(c)) << 8) | colorBlue(c);
 }
 
 // Every colour the cross shows for these entries: its background and corners, black and

@@ -6,7 +6,7 @@ ProgramSequencer::Program ProgramSequencer::fromList(const ProgramList& list,
                                                      const std::vector<std::uint8_t>& numbers)
 {
     return {[&list] { return list.count(); }, [&list](int i) { return list.record(i); },
-            [&numbers]() -> const std::vector<std::uint8_t>& { return numbers; }};
+            [&numbers]() -> const std::vector<std::uint8_t>& { return numbers; }, nullptr};
 }
 
 ProgramSequencer::Program ProgramSequencer::fromCopy(std::vector<TCrossProgramData> entries,
@@ -15,7 +15,7 @@ ProgramSequencer::Program ProgramSequencer::fromCopy(std::vector<TCrossProgramDa
     auto e = std::make_shared<const std::vector<TCrossProgramData>>(std::move(entries));
     auto n = std::make_shared<const std::vector<std::uint8_t>>(std::move(numbers));
     return {[e] { return int(e->size()); }, [e](int i) { return e->at(std::size_t(i)); },
-            [n]() -> const std::vector<std::uint8_t>& { return *n; }};
+            [n]() -> const std::vector<std::uint8_t>& { return *n; }, nullptr};
 }
 
 ProgramSequencer::Program ProgramSequencer::fromPlan(std::vector<Entry> plan)

@@ -3,6 +3,8 @@ list(APPEND ORVANE_CORE_SOURCES
   cross/ClipPlayback.cpp
   cross/ContentRender.cpp
   cross/CrossEngine.cpp
+  cross/GifPalette.cpp
+  cross/GifTimeline.cpp
   cross/Glyphs.cpp
   cross/GlyphTables.cpp
   cross/MovingStyles.cpp
@@ -12,6 +14,7 @@ list(APPEND ORVANE_CORE_SOURCES
 )
 list(APPEND ORVANE_GUI_SOURCES
   cross/CrossImageCanvas.cpp
+  cross/GifExport.cpp
   cross/TCrossLed.cpp
   cross/TFLCrossImage.cpp
   cross/TfrmPlayProgram.cpp
