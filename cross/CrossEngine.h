@@ -241,3 +241,7 @@ private:
     std::int32_t flagTextShow_ = 0;
     std::int32_t FlagTimeLenghth_ = 0;
 };
+
+// The stored values of the crosses in the main and preview windows: width 8, black, lime,
+// white corners, no entry, stopped; then the mini cross, since setting the width clears it.
+void ApplyCrossDesignValues(CrossEngine& cross);

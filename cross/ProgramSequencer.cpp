@@ -53,17 +53,25 @@ bool ProgramSequencer::crossEndsByItself(const CrossPreview& p)
     // A start on a cross that paints nowhere tells what the preview's cross will do.
     CrossEngine probe;
     probe.setModeWidth(8);
-    probe.setStop(true);
-    probe.setProgramStyle(p.ProgramStyle);
-    probe.setProgramSpeed(p.ProgramSpeed);
-    probe.setProgramDelay(p.ProgramDelay);
-    if (p.ProgramContent)
-        probe.setProgramContent(*p.ProgramContent);
-    probe.setProgramFontSize(p.ProgramFontSize);
-    probe.setProramShowStyle(p.ProramShowStyle);
-    probe.setProgramReversed(p.ProgramReversed);
-    probe.setStart(true);
+    playOnCross(probe, p);
     return probe.raisesReceiveState();
+}
+
+void ProgramSequencer::playOnCross(CrossEngine& cross, const CrossPreview& p)
+{
+    cross.setStop(true);
+    cross.setProgramStyle(p.ProgramStyle);
+    cross.setProgramSpeed(p.ProgramSpeed);
+    cross.setProgramDelay(p.ProgramDelay);
+    cross.setMiniCrossVisible(p.MiniCrossVisible);
+    cross.setMiniCrossColor(p.MiniCrossColor);
+    cross.setTextColor(p.TextColor);
+    if (p.ProgramContent)
+        cross.setProgramContent(*p.ProgramContent);
+    cross.setProgramFontSize(p.ProgramFontSize);
+    cross.setProramShowStyle(p.ProramShowStyle);
+    cross.setProgramReversed(p.ProgramReversed);
+    cross.setStart(true);
 }
 
 ProgramSequencer::Entry ProgramSequencer::entryFor(int index, const TCrossProgramData& data) const

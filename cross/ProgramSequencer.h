@@ -110,6 +110,8 @@ public:
     static std::uint32_t holdTime(const TCrossProgramData& data);
     // Whether a cross of width 8 started with these values raises OnReceiveState by itself.
     static bool crossEndsByItself(const CrossPreview& cross);
+    // Stops the cross and starts it again with these values, in the order the cross takes them.
+    static void playOnCross(CrossEngine& cross, const CrossPreview& p);
 
 private:
     std::uint32_t now() const { return (clock_ ? *clock_ : appClock()).tickCount(); }
