@@ -17,7 +17,7 @@ bool GifExportTask::start(GifExportJob job, const QString& fileName)
         return false;
     cancel_ = false;
     result_ = {};
-    thread_.reset(QThread::create([this, job = std::move(job), fileName] {
+    thread_.reset(QThread::create([this, exporter = exporter_, job = std::move(job), fileName] {
         int reported = -1;
         const GifExportProgress progress = [this, &reported](int done, int count) {
             if (done != reported) {
@@ -30,7 +30,7 @@ bool GifExportTask::start(GifExportJob job, const QString& fileName)
             return !cancel_.load();
         };
         // Read on the task's thread only after the worker has ended (workerEnded).
-        result_ = exportGif(job, fileName, progress);
+        result_ = exporter(job, fileName, progress);
     }));
     // Queued after every progress report the worker sent.
     connect(thread_.get(), &QThread::finished, this, &GifExportTask::workerEnded,

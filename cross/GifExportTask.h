@@ -5,6 +5,7 @@
 #include "cross/GifExport.h"
 #include <QObject>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -25,6 +26,11 @@ public:
     // The last export's result, once finished() has been sent.
     const GifExportResult& result() const { return result_; }
 
+    // What renders on the worker: exportGif, unless a test puts another in before start().
+    using Exporter = std::function<GifExportResult(const GifExportJob&, const QString&,
+                                                   const GifExportProgress&)>;
+    void setExporter(Exporter exporter) { exporter_ = std::move(exporter); }
+
 signals:
     // Entries played so far out of all; sent once per change, never after finished().
     void progressed(int entriesDone, int entryCount);
@@ -33,6 +39,7 @@ signals:
 private:
     void workerEnded();
 
+    Exporter exporter_ = exportGif;
     std::unique_ptr<QThread> thread_;
     std::atomic<bool> cancel_{false};
     GifExportResult result_;

@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,6 +174,90 @@ TEST(GifExportWindow, AsksSizeBackgroundAndFileThenRunsBesideTheWindow)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->settings().scale, 3);
     EXPECT_TRUE(w->settings().scene);
+}
+
+// A renderer that reports one entry of three done, then waits for the test before it goes on
+// (and stops there when cancelled).
+struct SteppedExporter
+{
+    QSemaphore goOn;
+    Qt::HANDLE ranOn = nullptr;
+    int calls = 0;
+
+    GifExportTask::Exporter exporter()
+    {
+        return [this](const GifExportJob& job, const QString&, const GifExportProgress& progress) {
+            ranOn = QThread::currentThreadId();
+            ++calls;
+            GifExportResult r;
+            const int count = int(job.plan.size());
+            progress(0, count);
+            progress(1, count);
+            goOn.acquire();
+            for (int done = 2; done <= count; ++done)
+                if (!progress(done, count)) {
+                    r.cancelled = true;
+                    r.error = QStringLiteral("cancelled");
+                    return r;
+                }
+            r.ok = true;
+            r.frames = 5;
+            return r;
+        };
+    }
+};
+
+TEST(GifExportWindow, ShowsProgressWhileTheWorkerRunsAndCancelStopsIt)
+{
+    TestAppDir app;
+    AppWindows windows;
+    TMainFrm* main = windows.mainFrm();
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    for (const char* text : {"OPEN", "24/7", "CLOSED"})
+        main->AddToList(textEntry(text));
+    main->actGifExport1->trigger();
+    TfrmGifExport* w = windows.gifExportWnd();
+    SteppedExporter stepped;
+    w->task()->setExporter(stepped.exporter());
+    const QString target = app.path("Data/program.gif");
+    QStringList proposed;
+    w->chooseFile = [&](const QString& suggested) {
+        proposed << suggested;
+        return target;
+    };
+    QSignalSpy ended(w->task(), &GifExportTask::finished);
+
+    // Cancelled half-way: nothing said, the choices back.
+    w->btnSave->click();
+    EXPECT_EQ(proposed, QStringList{app.path("Data/program.gif")}); // no program file yet
+    // The bar moves while the worker is held: the window's own loop runs beside it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->pbProgress->value() == 1; }, 10000));
+    EXPECT_EQ(w->pbProgress->maximum(), 3);
+    EXPECT_TRUE(w->pbProgress->isTextVisible());
+    EXPECT_NE(stepped.ranOn, QThread::currentThreadId());
+    w->reject(); // Escape: the export stops, the window stays
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->btnCancel->isEnabled());
+    stepped.goOn.release();
+    ASSERT_TRUE(ended.wait(10000));
+    EXPECT_TRUE(w->task()->result().cancelled);
+    EXPECT_TRUE(app.prompts.shown.empty());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->btnSave->isEnabled());
+    EXPECT_TRUE(w->btnCancel->isEnabled());
+    EXPECT_FALSE(w->pbProgress->isTextVisible());
+
+    // Done: the window closes and says where the GIF is.
+    stepped.goOn.release();
+    w->btnSave->click();
+    ASSERT_TRUE(ended.wait(10000));
+    EXPECT_EQ(stepped.calls, 2);
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_EQ(app.prompts.shown.size(), 1u);
+    EXPECT_EQ(app.prompts.shown[0].icon, PromptIcon::Information);
+    EXPECT_EQ(app.prompts.shown[0].text,
+              "The preview was saved as " + quoted(target) + QStringLiteral("."));
 }
 
 TEST(GifExportWindow, HasItsTextsInEveryLanguage)
