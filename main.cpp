@@ -50,6 +50,7 @@ int exportGifAndExit(int& argc, char* argv[], const StartOptions& options)
         });
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(before);
+    configureApplication();
     ConsolePrompter console;
     setPrompter(&console);
     const GifExportCommandResult r = exportGifCommand(options);
