@@ -7,6 +7,7 @@ list(APPEND ORVANE_CORE_SOURCES
   core/Clock.cpp
   core/CommaText.cpp
   core/EntryText.cpp
+  core/GifExportChoice.cpp
   core/IniFile.cpp
   core/LanguageFiles.cpp
   core/LegacyTable.cpp

@@ -15,7 +15,9 @@ list(APPEND ORVANE_CORE_SOURCES
 list(APPEND ORVANE_GUI_SOURCES
   cross/CrossImageCanvas.cpp
   cross/GifExport.cpp
+  cross/GifExportTask.cpp
   cross/TCrossLed.cpp
   cross/TFLCrossImage.cpp
+  cross/TfrmGifExport.cpp
   cross/TfrmPlayProgram.cpp
 )
