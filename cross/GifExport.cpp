@@ -172,6 +172,8 @@ private:
     int clipSpeed_ = 100;
 
     int entriesStarted_ = 0;
+    std::uint64_t events_ = 0;
+    static constexpr std::uint64_t ProgressEvents = 4096;
     bool wrapped_ = false;
     bool cancelled_ = false;
 
@@ -482,6 +484,10 @@ GifExportResult Exporter::run(const QString& fileName)
         }
         if (wrapped_)
             break;
+        // A long entry still answers a cancel.
+        if (progress_ && ++events_ % ProgressEvents == 0 &&
+            !progress_(entriesStarted_ - 1, int(job_.plan.size())))
+            cancelled_ = true;
         compose(live);
         if (live != shown_) {
             if (!emitShown(clock_.ticks))

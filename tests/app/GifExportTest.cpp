@@ -4,15 +4,20 @@
 #include "app/AppWindows.h"
 #include "app/GifExportCommand.h"
 #include "app/TMainFrm.h"
+#include "core/AnimationCatalogue.h"
 #include "core/AnimationTables.h"
 #include "core/ProgramFile.h"
+#include "core/TIniCrossConfigOptions.h"
 #include "cross/GifExportTask.h"
 #include "cross/TfrmGifExport.h"
+#include "support/GifReadBack.h"
 #include "support/TestAppDir.h"
 #include "ui/ApplyLanguage.h"
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
@@ -402,4 +407,62 @@ TEST(GifExportCommandLine, RefusalsAreOneLineOnStderrWithAFailureStatus)
     const QString text = QString::fromLocal8Bit(help.readAllStandardOutput());
     EXPECT_TRUE(text.contains("--simulate"));
     EXPECT_TRUE(text.contains("--export-gif PROGRAM.db OUT.gif"));
+}
+
+// From the command line, on the built program's own app folder: an animation entry shows its
+// clip, so the catalogue was read as at start-up.
+TEST(GifExportCommandLine, AnAnimationEntryShowsItsClip)
+{
+    QTemporaryDir dir;
+    TDataClass heart;
+    heart.ProgramStyle = TAnimation;
+    heart.ProgramName = QStringLiteral("1");
+    heart.ProgramContent = QStringLiteral("Heart");
+    heart.ProgramSpeed = 3;
+    heart.ProgramDelay = 1; // 2 s
+    heart.ProgramReversed = true;
+    const std::vector<TCrossProgramData> stored = {heart.toRecord()};
+    const QString program = dir.filePath(QStringLiteral("heart.db"));
+    const QString gif = dir.filePath(QStringLiteral("heart.gif"));
+    ASSERT_TRUE(ProgramFile::save(program, pointers(stored),
+                                  ProgramTable::Settings::from(TIniCrossConfigOptions())));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ORVANE_EXE), {"--export-gif", program, gif, "--scale", "3"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.readAllStandardOutput().count('\n'), 1);
+
+    // The clip the catalogue's first line names, as the reader decodes it.
+    const QString appDir = QFileInfo(QStringLiteral(ORVANE_EXE)).path();
+    QFile lines(appDir + QStringLiteral("/language/ENGLISH/Animation.txt"));
+    ASSERT_TRUE(lines.open(QIODevice::ReadOnly));
+    const auto catalogue =
+        AnimationCatalogue::parse(QString::fromUtf8(lines.readAll()).split(QLatin1Char('\n')));
+    ASSERT_GT(catalogue.count(), 0);
+    QImageReader clip(
+        appDir + QStringLiteral("/videos/Animation/Green/%1.gif").arg(catalogue.numbers().front()));
+    const QImage first = clip.read();
+    ASSERT_FALSE(first.isNull());
+
+    const ReadBackGif shown = readBackGif(gif);
+    ASSERT_TRUE(shown.ok);
+    EXPECT_EQ(QSize(shown.width, shown.height), QSize(288, 288));
+    // Its clip time, a little longer where a clip frame is shorter than a GIF shows.
+    EXPECT_GE(shown.totalCs(), 200);
+    EXPECT_LE(shown.totalCs(), 215);
+    ASSERT_NE(shown.at(0), nullptr);
+    const QImage start = shown.at(0)->picture;
+    // The clip's first frame in the arms of the cross (the corners are the window's white).
+    int compared = 0;
+    for (int y = 32; y < 64; ++y)
+        for (int x = 0; x < 96; ++x, ++compared)
+            ASSERT_EQ(start.pixel(x * 3, y * 3) & 0xFFFFFF, first.pixel(x, y) & 0xFFFFFF)
+                << x << "," << y;
+    EXPECT_EQ(compared, 32 * 96);
+    EXPECT_GT(shown.frames.size(), 2u); // it plays, not a still
 }

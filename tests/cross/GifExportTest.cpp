@@ -3,10 +3,10 @@
 #include "cross/GifExport.h"
 #include "ClipFixture.h"
 #include "CrossTestSupport.h"
-#include "GifReadBack.h"
 #include "core/AnimationTables.h"
 #include "cross/GifTimeline.h"
 #include "cross/TCrossLed.h"
+#include "support/GifReadBack.h"
 #include "support/TestAppDir.h"
 #include <QFile>
 #include <QImageReader>
