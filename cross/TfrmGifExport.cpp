@@ -176,6 +176,7 @@ void TfrmGifExport::showRunning(bool on)
     btnSave->setEnabled(!on);
     btnCancel->setEnabled(true);
     pbProgress->setTextVisible(on);
+    pbProgress->setVisible(on); // an empty bar would look like a field to fill in
     if (on) {
         pbProgress->setRange(0, int(entries_.size()));
         pbProgress->setValue(0);
