@@ -1,6 +1,8 @@
 // Start-up only: the command line and the configuration first, then the splash, the windows
-// and the event loop, and a restart when an upgrade asked for one.
+// and the event loop, and a restart when an upgrade asked for one. An export to a GIF from
+// the command line opens no window and needs no display.
 #include "app/AppWindows.h"
+#include "app/GifExportCommand.h"
 #include "app/GuiSetup.h"
 #include "app/TMainFrm.h"
 #include "app/TfrmStart.h"
@@ -15,17 +17,64 @@
 #include "link/HidapiBackend.h"
 #endif
 #include <QApplication>
+#include <QGuiApplication>
 #include <QProcess>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
-int main(int argc, char* argv[])
+namespace {
+QStringList argumentsOf(int argc, char* argv[])
 {
-    QApplication app(argc, argv); // takes Qt's own options out of argv
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    const StartOptions options = parseStartOptions(args);
+    return args;
+}
+
+int exportGifAndExit(int& argc, char* argv[], const StartOptions& options)
+{
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "orvane: %s\n", qPrintable(options.error));
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What the platform says while it starts (no runtime folder, say) is no concern of a
+    // command that makes no window: the user gets our one line.
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "orvane: %s\n", qPrintable(m));
+            if (type == QtFatalMsg)
+                std::abort();
+        });
+    QGuiApplication app(argc, argv);
+    qInstallMessageHandler(before);
+    configureApplication();
+    ConsolePrompter console;
+    setPrompter(&console);
+    const GifExportCommandResult r = exportGifCommand(options);
+    std::fprintf(r.exitStatus == 0 ? stdout : stderr, "orvane: %s\n", qPrintable(r.message));
+    setPrompter(nullptr);
+    return r.exitStatus;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Our options are read before any application object is made: an export or the help need
+    // no display. Qt's own options (-platform ...) are then taken out of argv by QApplication,
+    // and what is left is read again.
+    const StartOptions early = parseStartOptions(argumentsOf(argc, argv));
+    if (early.exportGif)
+        return exportGifAndExit(argc, argv, early);
+    if (early.help && early.error.isEmpty()) {
+        std::fputs(qPrintable(startOptionsHelp()), stdout);
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    const StartOptions options = parseStartOptions(argumentsOf(argc, argv));
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "orvane: %s\n\n%s", qPrintable(options.error),
                      qPrintable(startOptionsHelp()));

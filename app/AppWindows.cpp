@@ -3,7 +3,10 @@
 #include "app/TMainFrm.h"
 #include "app/TfrmAboutWnd.h"
 #include "app/TfrmLanguageWnd.h"
+#include "core/AppPaths.h"
+#include "core/GifExportChoice.h"
 #include "core/LanguageFiles.h"
+#include "cross/TfrmGifExport.h"
 #include "cross/TfrmPlayProgram.h"
 #include "editors/FrameAnimation.h"
 #include "editors/FrameData.h"
@@ -23,6 +26,7 @@
 #include "settings/uFrmContour.h"
 #include "ui/ApplyLanguage.h"
 #include <QCoreApplication>
+#include <QDir>
 
 AppWindows::AppWindows()
 {
@@ -44,6 +48,7 @@ AppWindows::AppWindows()
     // A window of its own: it is not translated, so it is no child of the main window's.
     upgrade_ = std::make_unique<TfrmUpgrade>(link);
     contour_ = std::make_unique<TfrmContour>(link, main_.get());
+    gifExport_ = std::make_unique<TfrmGifExport>(main_.get());
 
     main_->showAboutWnd = [this] {
         about_->show();
@@ -90,6 +95,13 @@ AppWindows::AppWindows()
     playProgram_->setProgramList(&main_->programList());
     main_->showPreviewWnd = [this] { playProgram_->showCentredOn(main_.get()); };
     playProgram_->closedByClick = [this] { main_->previewClosed(); };
+    // Tools > Save the preview as a GIF: the entries the preview plays, copied as they are now.
+    main_->showGifExportWnd = [this] {
+        const QString folder = AppPaths::userPath(QStringLiteral("Data"));
+        QDir().mkpath(folder); // where the dialog starts without a program file
+        gifExport_->showFor(main_->programList().entries(),
+                            GifExportChoice::defaultFileName(main_->programFileName(), folder));
+    };
 
     // ANIMATION and the end of CREATE A NEW PROGRAM: the animation window, modal. The editor
     // frame of each kind, for a clicked entry or a function button's new one.
@@ -128,7 +140,7 @@ std::vector<QWidget*> AppWindows::all() const
     return {main_.get(),           playProgram_.get(), register_.get(),    brightness_.get(),
             workingHour_.get(),    crossSnList_.get(), dataMonitor_.get(), tips_.get(),
             correctionTemp_.get(), about_.get(),       animation_.get(),   language_.get(),
-            contour_.get()};
+            contour_.get(),        gifExport_.get()};
 }
 
 void AppWindows::SetLanguage(const QString& language)

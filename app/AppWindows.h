@@ -22,6 +22,7 @@ class TfrmAnimationWnd;
 class TfrmPlayProgram;
 class MainEditorHost;
 class TfrmUpgrade;
+class TfrmGifExport;
 
 class AppWindows
 {
@@ -45,6 +46,7 @@ public:
     // The main window as the editors see it.
     MainEditorHost* editorHost() const { return editorHost_.get(); }
     TfrmUpgrade* upgradeWnd() const { return upgrade_.get(); }
+    TfrmGifExport* gifExportWnd() const { return gifExport_.get(); }
 
     // Every window the language is applied to, in that order. The upgrade window is not
     // translated and is not among them.
@@ -75,4 +77,5 @@ private:
     std::unique_ptr<TfrmLanguageWnd> language_;
     std::unique_ptr<TfrmUpgrade> upgrade_;
     std::unique_ptr<TfrmContour> contour_;
+    std::unique_ptr<TfrmGifExport> gifExport_;
 };

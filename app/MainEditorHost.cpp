@@ -1,5 +1,6 @@
 #include "app/MainEditorHost.h"
 #include "app/TMainFrm.h"
+#include "cross/ProgramSequencer.h"
 #include "cross/TCrossLed.h"
 #include "cross/TFLCrossImage.h"
 #include <QListWidget>
@@ -63,19 +64,8 @@ void MainEditorHost::previewOnCross(const CrossPreview& p)
     main_.imgGif->hide();
     TCrossLed& cross = *main_.crsld1;
     cross.show();
-    cross.setStop(true);
-    cross.setProgramStyle(p.ProgramStyle);
-    cross.setProgramSpeed(p.ProgramSpeed);
-    cross.setProgramDelay(p.ProgramDelay);
-    cross.setMiniCrossVisible(p.MiniCrossVisible);
-    cross.setMiniCrossColor(p.MiniCrossColor);
-    cross.setTextColor(p.TextColor);
-    if (p.ProgramContent)
-        cross.setProgramContent(*p.ProgramContent);
-    cross.setProgramFontSize(p.ProgramFontSize);
-    cross.setProramShowStyle(p.ProramShowStyle);
-    cross.setProgramReversed(p.ProgramReversed);
-    cross.setStart(true);
+    ProgramSequencer::playOnCross(cross.engine(), p);
+    cross.update();
 }
 
 void MainEditorHost::previewClip(const QString& clipPath, int speed)

@@ -265,11 +265,12 @@ void TMainFrm::buildMenus()
         {&actFAQ1, "actFAQ1", "actFAQ", false},
         {&actUpgrade1, "actUpgrade1", "UPGRADE", true},
         {&actContact1, "actContact1", "actContact", true},
+        {&actGifExport1, "actGifExport1", "Save the preview as a GIF…", true},
         {&actExit1, "actExit1", "actExit", true},
     };
     for (const Item& it : items) {
         QAction* a =
-            named(Tools1->addAction(QLatin1String(it.caption)), it.name, ControlKind::MenuItem);
+            named(Tools1->addAction(QString::fromUtf8(it.caption)), it.name, ControlKind::MenuItem);
         a->setVisible(it.visible);
         *it.slot = a;
     }
@@ -292,6 +293,11 @@ void TMainFrm::buildMenus()
     toHook(actworkingHour1, &showWorkingHourWnd);
     toHook(actPort1, &showCorrectionTempWnd);
     toHook(actUpgrade1, &showUpgradeWnd);
+    actGifExport1->setEnabled(false);
+    connect(actGifExport1, &QAction::triggered, this, [this] {
+        if (!list_.isEmpty() && showGifExportWnd)
+            showGifExportWnd();
+    });
 
     Language1 =
         named(menuBar()->addAction(QStringLiteral("Language")), "Language1", ControlKind::MenuItem);
@@ -345,14 +351,11 @@ void TMainFrm::FormShow()
 
 void TMainFrm::loadAnimationCatalogue()
 {
-    const AnimationCatalogue::Catalogue c = AnimationCatalogue::load(CrossConfig().LanguageValue);
-    // An unreadable catalogue leaves the tables empty; a bad line keeps what came before it.
-    AnimationCatalogue::reportOnce(c);
+    const AnimationCatalogue::Catalogue c =
+        AnimationCatalogue::loadTables(CrossConfig().LanguageValue);
     ComboBox1->clear();
     ComboBox1->addItems(c.lines);
-    AnimationNumbers = c.numbers();
-    AnimationParams = c.params();
-    RandomAnimationIDs = c.randomIds;
+    AnimationCatalogue::reportOnce(c);
 }
 
 void TMainFrm::SetLanguage(const QString& LanguageName)
@@ -435,6 +438,7 @@ void TMainFrm::refreshListView()
     }
     chklst1->setCurrentRow(list_.selected());
     syncingList_ = false;
+    actGifExport1->setEnabled(!list_.isEmpty());
 }
 
 bool TMainFrm::AddToList(const TDataClass& MyProgram)
@@ -467,6 +471,7 @@ void TMainFrm::ClearProgramList()
 {
     closeBoundFrame();
     list_.ClearProgramList();
+    programFile_.clear();
     refreshListView();
     Area_C->setEnabled(false);
 }

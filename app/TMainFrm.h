@@ -69,6 +69,7 @@ public:
     QAction* actFAQ1 = nullptr;
     QAction* actUpgrade1 = nullptr;
     QAction* actContact1 = nullptr;
+    QAction* actGifExport1 = nullptr; // enabled while the list has entries
     QAction* actExit1 = nullptr;
     QAction* Language1 = nullptr;
 
@@ -123,6 +124,8 @@ public:
     // `path` is a folder of the app folder ("Data"), where the dialogs start.
     bool SaveData(const QString& path);
     bool OpenData(const QString& path);
+    // The file the program was last opened from or saved to; empty once the list is cleared.
+    QString programFileName() const { return programFile_; }
     // The file dialogs, given their start folder: the chosen file, empty when cancelled.
     // Tests replace them.
     std::function<QString(const QString& folder)> SaveDialog1;
@@ -135,6 +138,8 @@ public:
     std::function<void()> showAnimationWnd;
     // PREVIEW MY PROGRAM: the preview window, modeless, centred over this one.
     std::function<void()> showPreviewWnd;
+    // Tools > Save the preview as a GIF: the export window for the list as it is now.
+    std::function<void()> showGifExportWnd;
     // Opens a document or link; tests replace it.
     std::function<bool(const QUrl&)> openUrl;
 
@@ -223,6 +228,7 @@ private:
     SendInputGuard* sendGuard_ = nullptr;
 
     ProgramList list_;
+    QString programFile_;
     bool allFunctions_ = false;
     bool shownOnce_ = false;
     bool syncingList_ = false;

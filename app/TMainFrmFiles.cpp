@@ -66,6 +66,7 @@ bool TMainFrm::SaveData(const QString& path)
         prompter().message(saved.error.message(), {}, PromptIcon::Error);
         return false;
     }
+    programFile_ = fileName;
     return true;
 }
 
@@ -84,6 +85,7 @@ bool TMainFrm::OpenData(const QString& path)
     ClearProgramList();
     for (TCrossProgramData& entry : opened.contents.entries)
         OpenData_AddToList(&entry);
+    programFile_ = fileName;
     // In memory: the settings reach CrossConfig.ini when a settings window next saves it.
     if (opened.contents.settings)
         opened.contents.settings->applyTo(CrossConfig());

@@ -1,5 +1,6 @@
 list(APPEND ORVANE_GUI_SOURCES
   app/AppWindows.cpp
+  app/GifExportCommand.cpp
   app/GuiSetup.cpp
   app/MainEditorHost.cpp
   app/TfrmAboutWnd.cpp

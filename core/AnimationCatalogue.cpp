@@ -1,4 +1,5 @@
 #include "core/AnimationCatalogue.h"
+#include "core/AnimationTables.h"
 #include "core/AppPaths.h"
 #include "core/CommaText.h"
 #include "core/IniFile.h"
@@ -104,6 +105,15 @@ Catalogue load(const QString& language)
     c.file = file;
     if (!lines)
         c.error = error;
+    return c;
+}
+
+Catalogue loadTables(const QString& language)
+{
+    Catalogue c = load(language);
+    AnimationNumbers = c.numbers();
+    AnimationParams = c.params();
+    RandomAnimationIDs = c.randomIds;
     return c;
 }
 

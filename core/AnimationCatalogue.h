@@ -53,6 +53,12 @@ Catalogue parse(const QStringList& lines);
 // Reads the catalogue file of a language.
 Catalogue load(const QString& language);
 
+// Reads the catalogue of a language into the animation tables (AnimationNumbers,
+// AnimationParams, RandomAnimationIDs), as the program does when it starts; an unreadable
+// catalogue leaves them empty, a bad line keeps what came before it. Returns what was read,
+// for its lines and its problem.
+Catalogue loadTables(const QString& language);
+
 // Shows the catalogue's problem, if any, through the prompter: once per file and problem for
 // the whole run, however many windows read the same catalogue.
 void reportOnce(const Catalogue& catalogue);

@@ -68,6 +68,9 @@ const QStringList& keys()
         QStringLiteral("ProgramFileSaveError"),
         // The animation frame, for an entry whose animation the catalogue has no place for.
         QStringLiteral("AnimationNotInCatalogue"),
+        // The preview saved as a GIF.
+        QStringLiteral("GifSaved"),
+        QStringLiteral("GifSaveError"),
     };
     return k;
 }

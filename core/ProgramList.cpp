@@ -94,3 +94,12 @@ const std::vector<const TCrossProgramData*> ProgramList::records() const
         out.push_back(i.record.get());
     return out;
 }
+
+std::vector<TCrossProgramData> ProgramList::entries() const
+{
+    std::vector<TCrossProgramData> out;
+    out.reserve(items_.size());
+    for (const Item& i : items_)
+        out.push_back(*i.record);
+    return out;
+}

@@ -43,6 +43,8 @@ public:
     QString newTextName() const { return QStringLiteral("Text.") + QString::number(count()); }
 
     const std::vector<const TCrossProgramData*> records() const;
+    // Every entry copied, in list order: for work that must not see later changes.
+    std::vector<TCrossProgramData> entries() const;
 
 private:
     struct Item

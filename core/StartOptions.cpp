@@ -1,7 +1,11 @@
 #include "core/StartOptions.h"
+#include "core/GifExportChoice.h"
 
 namespace {
 const QString SimulateOption = QStringLiteral("--simulate");
+const QString ExportGifOption = QStringLiteral("--export-gif");
+const QString ScaleOption = QStringLiteral("--scale");
+const QString SceneOption = QStringLiteral("--scene");
 constexpr int SerialLength = 10;
 // Serials of the simulated crosses added to the master cross when none are named.
 const char* const ExtraCrosses[] = {"QV014-0002", "QV014-0003", "QV014-0004"};
@@ -15,13 +19,64 @@ bool isSerial(const QString& text)
             return false; // serials travel as bytes in every frame
     return true;
 }
+
+// A file name on the command line: anything but an option (a file whose name starts with a
+// dash is given as ./-name).
+bool isFileArgument(const QString& arg)
+{
+    return !arg.isEmpty() && !arg.startsWith(QLatin1Char('-'));
+}
+
+bool readScale(const QString& text, StartOptions& options)
+{
+    bool ok = false;
+    const int scale = text.toInt(&ok);
+    if (!ok || !GifExportChoice::isScale(scale) || text != QString::number(scale)) {
+        options.error = QStringLiteral("--scale: \"%1\" is not 2, 3 or 4").arg(text);
+        return false;
+    }
+    options.gifScale = scale;
+    return true;
+}
 } // namespace
 
 StartOptions parseStartOptions(const QStringList& arguments)
 {
     StartOptions options;
-    for (const QString& arg : arguments) {
-        if (arg == QLatin1String("Restar")) {
+    options.exportGif = arguments.contains(ExportGifOption);
+    bool scaleOrScene = false;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (arg == ExportGifOption) {
+            if (!options.programFile.isEmpty()) {
+                options.error = QStringLiteral("--export-gif is given twice");
+                return options;
+            }
+            if (!isFileArgument(arguments.value(i + 1)) ||
+                !isFileArgument(arguments.value(i + 2))) {
+                options.error =
+                    QStringLiteral("--export-gif needs a program file and a GIF file to write");
+                return options;
+            }
+            options.programFile = arguments[i + 1];
+            options.gifFile = arguments[i + 2];
+            i += 2;
+        } else if (arg == ScaleOption) {
+            scaleOrScene = true;
+            if (i + 1 >= arguments.size()) {
+                options.error = QStringLiteral("--scale needs a value: 2, 3 or 4");
+                return options;
+            }
+            if (!readScale(arguments[++i], options))
+                return options;
+        } else if (arg.startsWith(ScaleOption + QLatin1Char('='))) {
+            scaleOrScene = true;
+            if (!readScale(arg.mid(ScaleOption.size() + 1), options))
+                return options;
+        } else if (arg == SceneOption) {
+            scaleOrScene = true;
+            options.gifScene = true;
+        } else if (arg == QLatin1String("Restar")) {
             options.restarted = true;
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             options.help = true;
@@ -47,6 +102,11 @@ StartOptions parseStartOptions(const QStringList& arguments)
             return options;
         }
     }
+    if (scaleOrScene && !options.exportGif)
+        options.error = QStringLiteral("--scale and --scene go with --export-gif");
+    else if (options.exportGif && (options.simulate || options.restarted))
+        options.error = QStringLiteral("--export-gif opens no window: it does not go with %1")
+                            .arg(options.simulate ? SimulateOption : QStringLiteral("Restar"));
     return options;
 }
 
@@ -54,12 +114,20 @@ QString startOptionsHelp()
 {
     return QStringLiteral(
         "Usage: orvane [--simulate[=SERIAL,SERIAL,...]]\n"
+        "       orvane --export-gif PROGRAM.db OUT.gif [--scale N] [--scene]\n"
         "\n"
         "  --simulate             use a simulated transmitter instead of the USB one: the\n"
         "                         configured master cross and two more (QV014-0002,\n"
         "                         QV014-0003) answer every frame\n"
         "  --simulate=S1,S2,...   the same, with the crosses of these ten-character serials\n"
         "                         answering; every other serial stays silent\n"
+        "  --export-gif PROGRAM.db OUT.gif\n"
+        "                         save the preview of a program file (SQLite or legacy) as\n"
+        "                         an animated GIF and exit, without a window or a display\n"
+        "  --scale N              with --export-gif: every dot of the preview as N x N\n"
+        "                         pixels, 2 (the default), 3 or 4\n"
+        "  --scene                with --export-gif: the cross in front of the preview's\n"
+        "                         pharmacy instead of on a plain background\n"
         "  -h, --help             print this help and exit\n");
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The program's command line. As delivered it reads none; these are ours: the simulated
-// transmitter, and the help. "Restar", which the program passes to itself when it starts
-// again after an upgrade, is accepted and changes nothing.
+// transmitter, a program file saved as a GIF without a window, and the help. "Restar", which
+// the program passes to itself when it starts again after an upgrade, is accepted and changes
+// nothing.
+#include "core/GifExportChoice.h"
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -15,11 +17,20 @@ struct StartOptions
     QList<QByteArray> simulatedSerials;
     bool help = false;
     bool restarted = false;
+    // --export-gif PROGRAM OUT [--scale N] [--scene]: the preview of a program file saved as
+    // a GIF, and the program ends. Set whenever the option is there, also when the rest of the
+    // line is refused, so that no window opens for a mistyped export.
+    bool exportGif = false;
+    QString programFile;
+    QString gifFile;
+    int gifScale = GifExportChoice::DefaultScale;
+    bool gifScene = false;
     // Why the command line was refused, for the user; empty when it was not.
     QString error;
 };
 
-// arguments: without the program's own name.
+// arguments: without the program's own name, and without Qt's own options (-platform ...),
+// except for an export line, which takes none.
 StartOptions parseStartOptions(const QStringList& arguments);
 QString startOptionsHelp();
 

@@ -7,6 +7,7 @@ list(APPEND ORVANE_CORE_SOURCES
   core/Clock.cpp
   core/CommaText.cpp
   core/EntryText.cpp
+  core/GifExportChoice.cpp
   core/IniFile.cpp
   core/LanguageFiles.cpp
   core/LegacyTable.cpp
@@ -32,3 +33,9 @@ list(APPEND ORVANE_CORE_SOURCES
   core/UpgradePackage.cpp
 )
 list(APPEND ORVANE_CORE_EXTRA_LIBS PkgConfig::LIBZIP)
+
+# Animated GIFs written frame by frame (giflib).
+find_path(GIF_INCLUDE_DIR gif_lib.h)
+find_library(GIF_LIBRARY gif REQUIRED)
+list(APPEND ORVANE_CORE_SOURCES core/GifWriter.cpp)
+list(APPEND ORVANE_CORE_EXTRA_LIBS ${GIF_LIBRARY})

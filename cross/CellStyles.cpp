@@ -8,18 +8,17 @@ namespace {
 // A character cell takes m steps; a pass is 80 steps: ten cells at width 8, five at width 16.
 constexpr int PassSteps = 80;
 
-// The text colour dimmed by S: all three bytes when red is lit, else only green (lime and
-// white, the colours offered, fade evenly). A byte stops at 0 instead of borrowing from its
-// neighbour.
-TColor dimmed(TColor c, int S)
+} // namespace
+
+// All three bytes when red is lit, else only green (lime and white, the colours offered, fade
+// evenly). A byte stops at 0 instead of borrowing from its neighbour.
+TColor fadeColor(TColor c, int S)
 {
     const auto less = [S](std::uint8_t b) { return std::uint8_t(std::max(int(b) - S, 0)); };
     if (colorRed(c) != 0)
         return rgbColor(less(colorRed(c)), less(colorGreen(c)), less(colorBlue(c)));
     return rgbColor(colorRed(c), less(colorGreen(c)), colorBlue(c));
 }
-
-} // namespace
 
 // ---- 13, 14: characters drop in, rise in --------------------------------------------------
 
@@ -253,7 +252,7 @@ void ShowStyles::tickFade(CrossEngine& e, TProgram)
         return;
     }
     S += e.TimeDisplay_isbool_ ? 15 : -15;
-    const TColor lit = dimmed(e.FTextColor, S);
+    const TColor lit = fadeColor(e.FTextColor, S);
     for (int x = 0; x < W(e); ++x)
         for (int r = 0; r < H(e); ++r)
             if (!e.stepPaintBandDot(x, r, e.contentBit(r, x), lit, e.FBackGroundColor))

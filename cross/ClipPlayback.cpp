@@ -15,3 +15,8 @@ QString gifFileFor(const QString& pvPath)
     name.replace(QStringLiteral("swf"), QStringLiteral("gif"), Qt::CaseSensitive);
     return pvPath.left(slash + 1) + name;
 }
+
+int playedDelayMs(int readDelayMs, int speedPercent)
+{
+    return int(qint64(std::max(readDelayMs, 0)) * 100 / std::max(speedPercent, 1));
+}

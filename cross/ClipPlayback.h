@@ -12,3 +12,7 @@ int GifSpeedPercent(int pvSpeed);
 // becomes "gif". The folders are kept as given, so an app folder whose path happens to
 // contain "swf" still finds its clips.
 QString gifFileFor(const QString& pvPath);
+
+// How long the player shows a frame whose delay QImageReader reads as `readDelayMs` (the
+// reader already counts a delay under 2 cs as 100 ms), at speedPercent of the clip's pace.
+int playedDelayMs(int readDelayMs, int speedPercent);

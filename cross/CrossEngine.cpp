@@ -1,5 +1,4 @@
 #include "cross/CrossEngine.h"
-#include "core/Clock.h"
 #include "cross/ShowStyles.h"
 #include <algorithm>
 
@@ -29,11 +28,6 @@ const std::uint8_t* miniCrossTable(int m)
     default:
         return nullptr;
     }
-}
-
-std::uint32_t ticksNow()
-{
-    return appClock().tickCount();
 }
 
 } // namespace
@@ -279,12 +273,12 @@ void CrossEngine::ResetPlayback()
 
 void CrossEngine::startHold()
 {
-    TimeDisplay_start_ = ticksNow();
+    TimeDisplay_start_ = clock().tickCount();
 }
 
 bool CrossEngine::holdElapsed()
 {
-    TimeDisplay_End_ = ticksNow();
+    TimeDisplay_End_ = clock().tickCount();
     return std::int64_t(std::uint32_t(TimeDisplay_End_ - TimeDisplay_start_)) >=
            TimeDisplay_StayTime_;
 }
@@ -468,14 +462,13 @@ GlyphMetrics CrossEngine::GetGlyphMetrics(TProgram kind) const
 
 QString CrossEngine::RenderTime(const GlyphMetrics& g)
 {
-    return render(TTime, timeString(appClock().now().time(), localeSeparators().time), g);
+    return render(TTime, timeString(clock().now().time(), separators().time), g);
 }
 
 QString CrossEngine::RenderDate(const GlyphMetrics& g)
 {
     return render(
-        TDate,
-        dateString(appClock().now().date(), localeSeparators().date, FProgramFontSize == mbbig), g);
+        TDate, dateString(clock().now().date(), separators().date, FProgramFontSize == mbbig), g);
 }
 
 QString CrossEngine::RenderTemperature(const GlyphMetrics& g)
@@ -501,4 +494,25 @@ QString CrossEngine::render(TProgram kind, const QString& text, const GlyphMetri
     }
     ClearDisplay();
     return r.text;
+}
+
+void ApplyCrossDesignValues(CrossEngine& cross)
+{
+    cross.setBackGroundColor(clBlack);
+    cross.setMiniCrossColor(clLime);
+    cross.setMiniCrossVisible(true);
+    cross.setTextColor(clLime);
+    cross.setCornerColor(clWhite);
+    cross.setModeWidth(8);
+    cross.setDotRadius(1);
+    cross.setCircleCentreBetween(4);
+    cross.setProgramStyle(TNone);
+    cross.setProgramName(QStringLiteral("None"));
+    cross.setProgramFontSize(mbsmall);
+    cross.setProramShowStyle(-1);
+    cross.setProgramSpeed(0);
+    cross.setProgramDelay(0);
+    cross.setStart(false);
+    cross.setStop(true);
+    cross.DrawMiniCross();
 }

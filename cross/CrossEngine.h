@@ -3,11 +3,13 @@
 // buffers and the playback state; the start of an entry and each tick are handed to the show
 // style (ShowStyles). It paints through a CrossCanvas and tells its owner how to run the step
 // timer and when an entry has been shown once.
+#include "core/Clock.h"
 #include "core/CrossTypes.h"
 #include "cross/ContentRender.h"
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // A square pixel canvas the engine paints on.
 class CrossCanvas
@@ -18,6 +20,9 @@ public:
     // Fills [left, right) x [top, bottom), clipped to the canvas.
     virtual void fillRect(int left, int top, int right, int bottom, TColor color) = 0;
 };
+
+// The text colour of the fade style at level S (0 full, 255 dark).
+TColor fadeColor(TColor text, int S);
 
 // Pixel rectangle of one dot, right and bottom exclusive.
 struct DotRect
@@ -31,6 +36,14 @@ public:
     explicit CrossEngine(CrossCanvas* canvas = nullptr);
     CrossEngine(const CrossEngine&) = delete;
     CrossEngine& operator=(const CrossEngine&) = delete;
+
+    // The clock the hold times and the time and date shown are read from; nullptr: the
+    // process clock. An engine on a clock of its own (an export) runs beside the crosses on
+    // screen without touching what they read.
+    void setClock(const Clock* clock) { clock_ = clock; }
+    // The separators the time and date are written with; none: the locale's, read at each
+    // start.
+    void setSeparators(std::optional<LocaleSeparators> s) { separators_ = s; }
 
     // Raised from inside a step when the entry has been shown once; the handler may call
     // setStop / setStart.
@@ -174,7 +187,12 @@ private:
     // The band from pingmu, as a step paints it.
     bool stepPaintScreenBuffer();
 
+    const Clock& clock() const { return clock_ ? *clock_ : appClock(); }
+    LocaleSeparators separators() const { return separators_ ? *separators_ : localeSeparators(); }
+
     CrossCanvas* canvas_ = nullptr;
+    const Clock* clock_ = nullptr;
+    std::optional<LocaleSeparators> separators_;
 
     TColor FBackGroundColor = clBlack;
     TColor FMiniCrossColor = clLime;
@@ -223,3 +241,7 @@ private:
     std::int32_t flagTextShow_ = 0;
     std::int32_t FlagTimeLenghth_ = 0;
 };
+
+// The stored values of the crosses in the main and preview windows: width 8, black, lime,
+// white corners, no entry, stopped; then the mini cross, since setting the width clears it.
+void ApplyCrossDesignValues(CrossEngine& cross);

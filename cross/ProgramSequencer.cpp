@@ -1,13 +1,12 @@
 #include "cross/ProgramSequencer.h"
 #include "core/Levels.h"
 #include "core/ProgramList.h"
-#include <memory>
 
 ProgramSequencer::Program ProgramSequencer::fromList(const ProgramList& list,
                                                      const std::vector<std::uint8_t>& numbers)
 {
     return {[&list] { return list.count(); }, [&list](int i) { return list.record(i); },
-            [&numbers]() -> const std::vector<std::uint8_t>& { return numbers; }};
+            [&numbers]() -> const std::vector<std::uint8_t>& { return numbers; }, nullptr};
 }
 
 ProgramSequencer::Program ProgramSequencer::fromCopy(std::vector<TCrossProgramData> entries,
@@ -16,7 +15,27 @@ ProgramSequencer::Program ProgramSequencer::fromCopy(std::vector<TCrossProgramDa
     auto e = std::make_shared<const std::vector<TCrossProgramData>>(std::move(entries));
     auto n = std::make_shared<const std::vector<std::uint8_t>>(std::move(numbers));
     return {[e] { return int(e->size()); }, [e](int i) { return e->at(std::size_t(i)); },
-            [n]() -> const std::vector<std::uint8_t>& { return *n; }};
+            [n]() -> const std::vector<std::uint8_t>& { return *n; }, nullptr};
+}
+
+ProgramSequencer::Program ProgramSequencer::fromPlan(std::vector<Entry> plan)
+{
+    auto p = std::make_shared<const std::vector<Entry>>(std::move(plan));
+    Program program;
+    program.count = [p] { return int(p->size()); };
+    program.entry = [p](int i) { return p->at(std::size_t(i)).data; };
+    program.planned = p;
+    return program;
+}
+
+std::vector<ProgramSequencer::Entry> ProgramSequencer::plan() const
+{
+    std::vector<Entry> out;
+    const int count = program_.count ? program_.count() : 0;
+    for (int i = 0; i < count; ++i)
+        out.push_back(program_.planned ? program_.planned->at(std::size_t(i))
+                                       : entryFor(i, program_.entry(i)));
+    return out;
 }
 
 ProgramSequencer::ProgramSequencer(Program program, const Clock* clock)
@@ -34,17 +53,25 @@ bool ProgramSequencer::crossEndsByItself(const CrossPreview& p)
     // A start on a cross that paints nowhere tells what the preview's cross will do.
     CrossEngine probe;
     probe.setModeWidth(8);
-    probe.setStop(true);
-    probe.setProgramStyle(p.ProgramStyle);
-    probe.setProgramSpeed(p.ProgramSpeed);
-    probe.setProgramDelay(p.ProgramDelay);
-    if (p.ProgramContent)
-        probe.setProgramContent(*p.ProgramContent);
-    probe.setProgramFontSize(p.ProgramFontSize);
-    probe.setProramShowStyle(p.ProramShowStyle);
-    probe.setProgramReversed(p.ProgramReversed);
-    probe.setStart(true);
+    playOnCross(probe, p);
     return probe.raisesReceiveState();
+}
+
+void ProgramSequencer::playOnCross(CrossEngine& cross, const CrossPreview& p)
+{
+    cross.setStop(true);
+    cross.setProgramStyle(p.ProgramStyle);
+    cross.setProgramSpeed(p.ProgramSpeed);
+    cross.setProgramDelay(p.ProgramDelay);
+    cross.setMiniCrossVisible(p.MiniCrossVisible);
+    cross.setMiniCrossColor(p.MiniCrossColor);
+    cross.setTextColor(p.TextColor);
+    if (p.ProgramContent)
+        cross.setProgramContent(*p.ProgramContent);
+    cross.setProgramFontSize(p.ProgramFontSize);
+    cross.setProramShowStyle(p.ProramShowStyle);
+    cross.setProgramReversed(p.ProgramReversed);
+    cross.setStart(true);
 }
 
 ProgramSequencer::Entry ProgramSequencer::entryFor(int index, const TCrossProgramData& data) const
@@ -101,7 +128,8 @@ void ProgramSequencer::StartPlay(int index)
             stopped();
         return;
     }
-    current_ = entryFor(index, program_.entry(index));
+    current_ = program_.planned ? program_.planned->at(std::size_t(index))
+                                : entryFor(index, program_.entry(index));
     current_.started = now();
     playing_ = true;
     if (play)

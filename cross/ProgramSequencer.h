@@ -16,6 +16,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -55,12 +56,17 @@ public:
         std::function<TCrossProgramData(int index)> entry;
         // The animation numbers by catalogue position.
         std::function<const std::vector<std::uint8_t>&()> numbers;
+        // Set: every entry decided already, played as it stands.
+        std::shared_ptr<const std::vector<Entry>> planned;
     };
     // The live list and tables of a window.
     static Program fromList(const ProgramList& list, const std::vector<std::uint8_t>& numbers);
     // A program copied whole.
     static Program fromCopy(std::vector<TCrossProgramData> entries,
                             std::vector<std::uint8_t> numbers);
+    // A program decided whole beforehand (plan()): played on another thread, it reads neither
+    // the app folder nor the tables nor the process clock.
+    static Program fromPlan(std::vector<Entry> plan);
 
     // clock nullptr: the process clock, read each time.
     explicit ProgramSequencer(Program program = {}, const Clock* clock = nullptr);
@@ -98,10 +104,14 @@ public:
 
     // How an entry plays, without playing it.
     Entry entryFor(int index, const TCrossProgramData& data) const;
+    // Every entry of the program, as each would play if started now.
+    std::vector<Entry> plan() const;
     // The time an entry holds: its delay level (the nearest of 1-5) x 2000 ms.
     static std::uint32_t holdTime(const TCrossProgramData& data);
     // Whether a cross of width 8 started with these values raises OnReceiveState by itself.
     static bool crossEndsByItself(const CrossPreview& cross);
+    // Stops the cross and starts it again with these values, in the order the cross takes them.
+    static void playOnCross(CrossEngine& cross, const CrossPreview& p);
 
 private:
     std::uint32_t now() const { return (clock_ ? *clock_ : appClock()).tickCount(); }

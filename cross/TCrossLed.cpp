@@ -165,21 +165,6 @@ void TCrossLed::DrawMiniCross()
 
 void ApplyCrossDesignValues(TCrossLed& cross)
 {
-    cross.setBackGroundColor(clBlack);
-    cross.setMiniCrossColor(clLime);
-    cross.setMiniCrossVisible(true);
-    cross.setTextColor(clLime);
-    cross.setCornerColor(clWhite);
-    cross.setModeWidth(8);
-    cross.setDotRadius(1);
-    cross.setCircleCentreBetween(4);
-    cross.setProgramStyle(TNone);
-    cross.setProgramName(QStringLiteral("None"));
-    cross.setProgramFontSize(mbsmall);
-    cross.setProramShowStyle(-1);
-    cross.setProgramSpeed(0);
-    cross.setProgramDelay(0);
-    cross.setStart(false);
-    cross.setStop(true);
-    cross.DrawMiniCross();
+    ApplyCrossDesignValues(cross.engine());
+    cross.update();
 }

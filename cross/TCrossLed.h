@@ -107,6 +107,5 @@ private:
     QFont FProgramCrossFont;
 };
 
-// The stored values of the crosses in the main and preview windows: width 8, black, lime,
-// white corners, no entry, stopped; then the mini cross, since setting the width clears it.
+// The cross's design values (ApplyCrossDesignValues of the engine), painted.
 void ApplyCrossDesignValues(TCrossLed& cross);

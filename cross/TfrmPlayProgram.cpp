@@ -13,9 +13,9 @@
 #include <QTimer>
 
 namespace {
-constexpr int ImageHeight = 397;
-constexpr int CrossSide = 96;
-constexpr int CornerSide = 32;
+using PreviewLayout::CornerSide;
+using PreviewLayout::CrossSide;
+using PreviewLayout::ImageHeight;
 
 QFrame* cornerPanel(QWidget* parent, const char* name, int x, int y)
 {
@@ -175,20 +175,8 @@ void TfrmPlayProgram::playEntry(const ProgramSequencer::Entry& e)
         imgGif->clear();
         imgGif->hide();
         crsld1->show();
-        const CrossPreview& p = e.cross;
-        crsld1->setStop(true);
-        crsld1->setProgramStyle(p.ProgramStyle);
-        crsld1->setProgramSpeed(p.ProgramSpeed);
-        crsld1->setProgramDelay(p.ProgramDelay);
-        crsld1->setMiniCrossVisible(p.MiniCrossVisible);
-        crsld1->setMiniCrossColor(p.MiniCrossColor);
-        crsld1->setTextColor(p.TextColor);
-        if (p.ProgramContent)
-            crsld1->setProgramContent(*p.ProgramContent);
-        crsld1->setProgramFontSize(p.ProgramFontSize);
-        crsld1->setProramShowStyle(p.ProramShowStyle);
-        crsld1->setProgramReversed(p.ProgramReversed);
-        crsld1->setStart(true);
+        ProgramSequencer::playOnCross(crsld1->engine(), e.cross);
+        crsld1->update();
         break;
     }
     case ProgramSequencer::Shows::Nothing:

@@ -3,6 +3,7 @@
 // dusk, entry after entry, in a loop, until the user clicks the picture. Time, date,
 // temperature and text entries play on the window's own cross, animations as clips; what
 // plays when is decided by a ProgramSequencer.
+#include "cross/PreviewLayout.h"
 #include "cross/ProgramSequencer.h"
 #include <QWidget>
 #include <functional>
@@ -21,8 +22,8 @@ public:
     explicit TfrmPlayProgram(QWidget* mainWindow = nullptr);
     ~TfrmPlayProgram() override;
 
-    static constexpr int ClientWidth = 720;
-    static constexpr int ClientHeight = 552;
+    static constexpr int ClientWidth = PreviewLayout::ClientWidth;
+    static constexpr int ClientHeight = PreviewLayout::ClientHeight;
     static QString windowName() { return QStringLiteral("frmPlayProgram"); }
     // The scene behind the cross, in the app folder.
     static QString scenePicture();

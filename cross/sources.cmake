@@ -3,6 +3,8 @@ list(APPEND ORVANE_CORE_SOURCES
   cross/ClipPlayback.cpp
   cross/ContentRender.cpp
   cross/CrossEngine.cpp
+  cross/GifPalette.cpp
+  cross/GifTimeline.cpp
   cross/Glyphs.cpp
   cross/GlyphTables.cpp
   cross/MovingStyles.cpp
@@ -12,7 +14,10 @@ list(APPEND ORVANE_CORE_SOURCES
 )
 list(APPEND ORVANE_GUI_SOURCES
   cross/CrossImageCanvas.cpp
+  cross/GifExport.cpp
+  cross/GifExportTask.cpp
   cross/TCrossLed.cpp
   cross/TFLCrossImage.cpp
+  cross/TfrmGifExport.cpp
   cross/TfrmPlayProgram.cpp
 )

@@ -82,9 +82,9 @@ TEST(MainWindow, ToolsMenuOrderAndVisibility)
     }
     EXPECT_EQ(names, (QStringList{"actRegisteration1", "actBrightness1", "actContour1",
                                   "actworkingHour1", "actSetTime1", "actPort1", "actFAQ1",
-                                  "actUpgrade1", "actContact1", "actExit1"}));
+                                  "actUpgrade1", "actContact1", "actGifExport1", "actExit1"}));
     EXPECT_EQ(visible,
-              (QList<bool>{true, true, false, false, false, false, false, true, true, true}));
+              (QList<bool>{true, true, false, false, false, false, false, true, true, true, true}));
     EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("Language1")));
 }
 

@@ -448,7 +448,7 @@ TEST(EnrolmentWiring, StartUpOrderToolsItemAndSelectionHook)
                                "frmBrightnessWnd",  "frmWorkingHourWnd", "FrmCrossSnListWnd",
                                "frmDataMonitorWnd", "frmTipsWnd",        "frmCorrectionTempWnd",
                                "frmAboutWnd",       "frmAnimationWnd",   "frmLanguageWnd",
-                               "frmContour"};
+                               "frmContour",        "frmGifExport"};
     for (const char* mine : {"frmRegisterWnd", "FrmCrossSnListWnd"})
         EXPECT_TRUE(names.contains(mine)) << mine;
     for (int i = 1; i < names.size(); ++i)

@@ -389,7 +389,7 @@ TEST(SettingsWiring, ToolsItemsAndCompleteMyProgramOpenTheWindows)
                                "frmBrightnessWnd",  "frmWorkingHourWnd", "FrmCrossSnListWnd",
                                "frmDataMonitorWnd", "frmTipsWnd",        "frmCorrectionTempWnd",
                                "frmAboutWnd",       "frmAnimationWnd",   "frmLanguageWnd",
-                               "frmContour"};
+                               "frmContour",        "frmGifExport"};
     QStringList names;
     for (QWidget* w : windows.all())
         names << w->objectName();

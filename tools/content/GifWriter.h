@@ -5,9 +5,9 @@
 #include <QString>
 #include <vector>
 
-// Each frame shows for its delay (centiseconds, one per frame). Equal consecutive frames are
-// written once with their delays added; every frame after the first carries only the rectangle
-// that changed, its unchanged pixels transparent, so clips of a few moving dots stay small.
+// Each frame shows for its delay (centiseconds, one per frame). Written with the program's own
+// GIF writer: equal consecutive frames are written once with their delays added, and every
+// frame after the first carries only the rectangle that changed, so clips stay small.
 bool writeAnimatedGif(const QString& fileName, const std::vector<QImage>& frames,
                       const std::vector<QColor>& palette, const std::vector<int>& delaysCs);
 
