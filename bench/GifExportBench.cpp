@@ -4,6 +4,7 @@
 // (the goal: wall under 1/20 of play), the file's size and frame count, and the process's
 // peak resident memory (the goal: under 200 MB; frames are streamed, never all held).
 // ORVANE_GIF_OUT=<folder> keeps the two GIFs there (plain.gif, scene.gif) to look at.
+#include "BenchProgram.h"
 #include "core/AnimationCatalogue.h"
 #include "core/AnimationTables.h"
 #include "core/AppPaths.h"
@@ -21,50 +22,6 @@ double peakMb()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return double(u.ru_maxrss) / 1024.0;
-}
-
-// 44 entries, every kind and many styles and speeds, delay level 1.
-std::vector<TCrossProgramData> program(int animations)
-{
-    const QString texts[] = {QStringLiteral("OPEN 24/7"), QStringLiteral("WELCOME"),
-                             QStringLiteral("FLU VACCINES HERE"), QStringLiteral("ON DUTY")};
-    std::vector<TCrossProgramData> out;
-    for (int i = 0; i < 44; ++i) {
-        TCrossProgramData d;
-        d.ProgramSpeed = std::uint8_t(i % 5 + 1);
-        d.ProgramDelay = 1;
-        d.ProgramContent = QStringLiteral("x");
-        switch (i % 5) {
-        case 0:
-            d.ProgramStyle = TAnimation;
-            d.ProgramName = QString::number(i % std::max(animations, 1) + 1);
-            d.ProgramReversed = i % 2 == 0;
-            break;
-        case 1:
-            d.ProgramStyle = TTime;
-            d.ProgramFontSize = mbmid;
-            d.ProramShowStyle = i % 17 + 1;
-            break;
-        case 2:
-            d.ProgramStyle = TText1;
-            d.ProgramName = QStringLiteral("Text.%1").arg(i);
-            d.ProgramContent = texts[i % 4];
-            d.ProramShowStyle = i % 4 + 1;
-            break;
-        case 3:
-            d.ProgramStyle = TDate;
-            d.ProgramFontSize = i % 2 ? mbbig : mbmid;
-            d.ProramShowStyle = i % 2 ? 3 : 1;
-            break;
-        default:
-            d.ProgramStyle = TTem;
-            d.ProgramFontSize = mbmid;
-            d.ProramShowStyle = (i * 7) % 17 + 1;
-            break;
-        }
-        out.push_back(d);
-    }
-    return out;
 }
 
 void BM_ExportGif(benchmark::State& state)
@@ -90,7 +47,10 @@ void BM_ExportGif(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        const GifExportJob job = GifExportJob::capture(program(catalogue.count()), settings);
+        std::vector<TCrossProgramData> entries;
+        for (const TDataClass& d : benchProgram(catalogue.count()))
+            entries.push_back(d.toRecord());
+        const GifExportJob job = GifExportJob::capture(entries, settings);
         r = exportGif(job, file);
         wall = double(t.nsecsElapsed()) / 1e6;
         if (!r.ok) {

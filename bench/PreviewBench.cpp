@@ -11,6 +11,7 @@
 // and the first text seen playing for a second.
 // Run it on the platform to measure: offscreen by default, `xvfb-run -a -s "-screen 0
 // 1280x1024x24"` for a real X server.
+#include "BenchProgram.h"
 #include "app/AppWindows.h"
 #include "app/TMainFrm.h"
 #include "core/AnimationCatalogue.h"
@@ -91,51 +92,6 @@ double percentile(std::vector<double> v, double p)
     return v[std::size_t(p * double(v.size() - 1) + 0.5)];
 }
 
-// 44 entries, every kind and many styles and speeds, delay level 1 (the shortest) so that a
-// minute sees many of them.
-std::vector<TDataClass> program(int animations, bool animationFirst)
-{
-    const QString texts[] = {QStringLiteral("OPEN 24/7"), QStringLiteral("WELCOME"),
-                             QStringLiteral("FLU VACCINES HERE"), QStringLiteral("ON DUTY")};
-    std::vector<TDataClass> out;
-    for (int i = 0; i < 44; ++i) {
-        TDataClass d;
-        d.ProgramSpeed = std::uint8_t(i % 5 + 1);
-        d.ProgramDelay = 1;
-        switch ((i + (animationFirst ? 0 : 1)) % 5) {
-        case 0:
-            d.ProgramStyle = TAnimation;
-            d.ProgramName = QString::number(i % std::max(animations, 1) + 1);
-            d.ProgramReversed = i % 2 == 0;
-            break;
-        case 1:
-            d.ProgramStyle = TTime;
-            d.ProgramFontSize = mbmid;
-            d.ProramShowStyle = i % 17 + 1;
-            break;
-        case 2:
-            d.ProgramStyle = TText1;
-            d.ProgramName = QStringLiteral("Text.%1").arg(i);
-            d.ProgramContent = texts[i % 4];
-            d.ProramShowStyle = i % 4 + 1;
-            break;
-        case 3:
-            d.ProgramStyle = TDate;
-            d.ProgramFontSize = i % 2 ? mbbig : mbmid;
-            d.ProramShowStyle = i % 2 ? 3 : 1;
-            break;
-        default:
-            d.ProgramStyle = TTem;
-            d.ProgramFontSize = mbmid;
-            d.ProramShowStyle = (i * 7) % 17 + 1;
-            break;
-        }
-        d.ProgramContent = d.ProgramStyle == TText1 ? d.ProgramContent : QStringLiteral("x");
-        out.push_back(d);
-    }
-    return out;
-}
-
 struct PreviewBench
 {
     explicit PreviewBench(bool animationFirst)
@@ -145,7 +101,7 @@ struct PreviewBench
         main->show();
         runFor(300); // the main window's start-up steps (catalogue, language) are not measured
         animations = AnimationCatalogue::load(QStringLiteral("ENGLISH")).count();
-        for (const TDataClass& d : program(animations, animationFirst))
+        for (const TDataClass& d : benchProgram(animations, animationFirst))
             main->AddToList(d);
     }
     void close() { QTest_click(preview->Image1); }

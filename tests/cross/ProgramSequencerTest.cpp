@@ -62,18 +62,8 @@ protected:
             played.push_back(e);
             if (e.shows == ProgramSequencer::Shows::Clip)
                 cross.setStop(true);
-            if (e.shows == ProgramSequencer::Shows::Cross) {
-                const CrossPreview& p = e.cross;
-                cross.setStop(true);
-                cross.setProgramStyle(p.ProgramStyle);
-                cross.setProgramSpeed(p.ProgramSpeed);
-                cross.setProgramDelay(p.ProgramDelay);
-                if (p.ProgramContent)
-                    cross.setProgramContent(*p.ProgramContent);
-                cross.setProgramFontSize(p.ProgramFontSize);
-                cross.setProramShowStyle(p.ProramShowStyle);
-                cross.setStart(true);
-            }
+            if (e.shows == ProgramSequencer::Shows::Cross)
+                ProgramSequencer::playOnCross(cross, e.cross);
             nextAnim = clock.ticks + 1000;
         };
     }
