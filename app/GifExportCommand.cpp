@@ -8,10 +8,6 @@
 #include <cstdio>
 
 namespace {
-static_assert(GifExportSettings::MinScale == GifExportChoice::Scales.front() &&
-                  GifExportSettings::MaxScale == GifExportChoice::Scales.back(),
-              "the command line offers the scales the export makes");
-
 QString oneLine(QString text)
 {
     return text.replace(QLatin1Char('\n'), QLatin1Char(' '));

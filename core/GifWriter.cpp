@@ -25,17 +25,13 @@ struct GifWriter::Private
     bool hasPending = false;
     bool firstWritten = false;
     int frames = 0;
-    qint64 bytes = 0;
     std::vector<GifPixelType> line;
 
     static int output(GifFileType* gif, const GifByteType* data, int length)
     {
         auto* self = static_cast<Private*>(gif->UserData);
         const qint64 n = self->file.write(reinterpret_cast<const char*>(data), length);
-        if (n != length)
-            return 0;
-        self->bytes += n;
-        return length;
+        return n == length ? length : 0;
     }
 
     bool fail(const QString& why)
@@ -225,11 +221,6 @@ bool GifWriter::open(const QString& fileName, int width, int height,
     return true;
 }
 
-bool GifWriter::isOpen() const
-{
-    return d->gif != nullptr;
-}
-
 bool GifWriter::addFrame(const std::uint8_t* pixels, int delayCs)
 {
     return addFrame(Rect{0, 0, d->width, d->height}, pixels, delayCs);
@@ -313,9 +304,4 @@ QString GifWriter::errorString() const
 int GifWriter::framesWritten() const
 {
     return d->frames;
-}
-
-qint64 GifWriter::bytesWritten() const
-{
-    return d->bytes;
 }

@@ -39,11 +39,9 @@ public:
     // Nothing is written; an earlier file stays.
     void cancel();
 
-    bool isOpen() const;
     QString errorString() const;
     // Frames written so far (after finish(): in the file).
     int framesWritten() const;
-    qint64 bytesWritten() const;
 
     // The longest delay one frame carries; a longer one is written as more frames.
     static constexpr int MaxDelayCs = 0xFFFF;

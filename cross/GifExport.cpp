@@ -1,6 +1,5 @@
 #include "cross/GifExport.h"
 #include "core/AnimationTables.h"
-#include "core/AppPaths.h"
 #include "core/GifWriter.h"
 #include "cross/ClipPlayback.h"
 #include "cross/GifPalette.h"
@@ -16,11 +15,6 @@
 #include <map>
 #include <memory>
 
-QString previewScenePicture()
-{
-    return AppPaths::readPath(QStringLiteral("pictures/preview_scene.png"));
-}
-
 GifExportJob GifExportJob::capture(const std::vector<TCrossProgramData>& entries,
                                    GifExportSettings settings)
 {
@@ -30,7 +24,7 @@ GifExportJob GifExportJob::capture(const std::vector<TCrossProgramData>& entries
     job.separators = localeSeparators();
     job.settings = settings;
     if (settings.scene)
-        job.scene = QImage(previewScenePicture());
+        job.scene = QImage(PreviewLayout::scenePicture());
     return job;
 }
 
@@ -114,13 +108,27 @@ private:
     PaletteIndex& palette_;
 };
 
+// The picture w x h of indices at dst (rows `stride` apart), every pixel made s x s.
+void scaleInto(const std::uint8_t* src, int w, int h, int s, std::uint8_t* dst, std::size_t stride)
+{
+    const std::size_t width = std::size_t(w) * std::size_t(s);
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* row = dst + std::size_t(y) * std::size_t(s) * stride;
+        for (int x = 0; x < w; ++x)
+            std::memset(row + std::size_t(x) * std::size_t(s),
+                        src[std::size_t(y) * std::size_t(w) + std::size_t(x)], std::size_t(s));
+        for (int k = 1; k < s; ++k)
+            std::memcpy(row + std::size_t(k) * stride, row, width);
+    }
+}
+
 class Exporter
 {
 public:
     Exporter(const GifExportJob& job, const GifExportProgress& progress)
         : job_(job), progress_(progress),
-          scale_(std::clamp(job.settings.scale, GifExportSettings::MinScale,
-                            GifExportSettings::MaxScale))
+          scale_(std::clamp(job.settings.scale, GifExportChoice::Scales.front(),
+                            GifExportChoice::Scales.back()))
     {
     }
 
@@ -136,6 +144,12 @@ private:
 
     void play(const ProgramSequencer::Entry& e);
     void syncStepTimer();
+    // When each timer fires next, on the export's clock; Never when it does not run.
+    static constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
+    std::int64_t stepDue() const;
+    std::int64_t entryDue() const;
+    std::int64_t clipDue() const;
+    bool clipMoves() const { return layer_ == Layer::Clip && clip_ && clip_->delaysMs.size() > 1; }
     std::uint32_t nextEvent() const;
     void compose(Pixels& out) const;
     bool emitShown(std::uint32_t until);
@@ -264,15 +278,7 @@ void Exporter::layOut()
     const Pixels plain = indicesOf(picture, picture.rect());
     const std::size_t w = std::size_t(picture_.width()) * std::size_t(scale_);
     background_.resize(w * std::size_t(picture_.height()) * std::size_t(scale_));
-    for (int y = 0; y < picture_.height(); ++y) {
-        std::uint8_t* row = background_.data() + std::size_t(y) * std::size_t(scale_) * w;
-        for (int x = 0; x < picture_.width(); ++x)
-            std::memset(row + std::size_t(x) * std::size_t(scale_),
-                        plain[std::size_t(y) * std::size_t(picture_.width()) + std::size_t(x)],
-                        std::size_t(scale_));
-        for (int k = 1; k < scale_; ++k)
-            std::memcpy(row + std::size_t(k) * w, row, w);
-    }
+    scaleInto(plain.data(), picture_.width(), picture_.height(), scale_, background_.data(), w);
 }
 
 // The corner panels of the preview lie over whatever the square shows.
@@ -337,7 +343,7 @@ void Exporter::play(const ProgramSequencer::Entry& e)
         layer_ = Layer::Clip;
         clipFrame_ = 0;
         clipSpeed_ = GifSpeedPercent(e.clipSpeed);
-        if (clip_ && clip_->delaysMs.size() > 1)
+        if (clipMoves())
             clipNext_ = clock_.ticks +
                         std::uint32_t(std::max(playedDelayMs(clip_->delaysMs[0], clipSpeed_), 1));
         break;
@@ -354,23 +360,29 @@ void Exporter::play(const ProgramSequencer::Entry& e)
     animOrigin_ = clock_.ticks;
 }
 
+std::int64_t Exporter::stepDue() const
+{
+    return stepActive_ ? std::int64_t(stepOrigin_) + (stepsDone_ + 1) * std::int64_t(stepInterval_)
+                       : Never;
+}
+
+// The entry ends at the first whole second of its timer at or after its time.
+std::int64_t Exporter::entryDue() const
+{
+    const std::int64_t limit = sequencer_.current().timeLimit;
+    return animActive_ ? std::int64_t(animOrigin_) + (limit + 999) / 1000 * 1000 : Never;
+}
+
+std::int64_t Exporter::clipDue() const
+{
+    return clipMoves() ? std::int64_t(clipNext_) : Never;
+}
+
 std::uint32_t Exporter::nextEvent() const
 {
-    std::int64_t next = std::numeric_limits<std::int64_t>::max();
-    if (stepActive_)
-        next = std::min<std::int64_t>(next, std::int64_t(stepOrigin_) +
-                                                (stepsDone_ + 1) * std::int64_t(stepInterval_));
-    if (animActive_) {
-        // The entry ends at the first whole second of its timer at or after its time.
-        const std::int64_t limit = sequencer_.current().timeLimit;
-        next =
-            std::min<std::int64_t>(next, std::int64_t(animOrigin_) + (limit + 999) / 1000 * 1000);
-    }
-    if (layer_ == Layer::Clip && clip_ && clip_->delaysMs.size() > 1)
-        next = std::min<std::int64_t>(next, clipNext_);
-    return next == std::numeric_limits<std::int64_t>::max()
-               ? std::numeric_limits<std::uint32_t>::max()
-               : std::uint32_t(std::min<std::int64_t>(next, LongestProgramMs));
+    const std::int64_t next = std::min({stepDue(), entryDue(), clipDue()});
+    return next == Never ? std::numeric_limits<std::uint32_t>::max()
+                         : std::uint32_t(std::min<std::int64_t>(next, LongestProgramMs));
 }
 
 bool Exporter::emitShown(std::uint32_t until)
@@ -385,24 +397,14 @@ bool Exporter::emitShown(std::uint32_t until)
         // The whole picture once; after it, only the cross square changes.
         const std::size_t w = std::size_t(picture_.width()) * std::size_t(s);
         scaled_ = background_;
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < CrossSide; ++x)
-                std::memset(scaled_.data() + (std::size_t(crossAt_.y()) * s + std::size_t(y)) * w +
-                                std::size_t(crossAt_.x()) * s + std::size_t(x) * s,
-                            shown_[std::size_t(y / s) * CrossSide + std::size_t(x)],
-                            std::size_t(s));
+        scaleInto(
+            shown_.data(), CrossSide, CrossSide, s,
+            scaled_.data() + std::size_t(crossAt_.y() * s) * w + std::size_t(crossAt_.x() * s), w);
         firstWritten_ = true;
         return writer_.addFrame(scaled_.data(), delay);
     }
     scaled_.resize(std::size_t(side) * std::size_t(side));
-    for (int y = 0; y < CrossSide; ++y) {
-        std::uint8_t* row = scaled_.data() + std::size_t(y) * std::size_t(s) * std::size_t(side);
-        for (int x = 0; x < CrossSide; ++x)
-            std::memset(row + std::size_t(x) * std::size_t(s),
-                        shown_[std::size_t(y) * CrossSide + std::size_t(x)], std::size_t(s));
-        for (int k = 1; k < s; ++k)
-            std::memcpy(row + std::size_t(k) * std::size_t(side), row, std::size_t(side));
-    }
+    scaleInto(shown_.data(), CrossSide, CrossSide, s, scaled_.data(), std::size_t(side));
     const GifWriter::Rect region{crossAt_.x() * s, crossAt_.y() * s, side, side};
     return writer_.addFrame(region, scaled_.data(), delay);
 }
@@ -463,21 +465,16 @@ GifExportResult Exporter::run(const QString& fileName)
         }
         clock_.advance(t - clock_.ticks);
         // The events due now, in the order of their timers.
-        if (animActive_ &&
-            std::int64_t(clock_.ticks) >=
-                std::int64_t(animOrigin_) +
-                    (std::int64_t(sequencer_.current().timeLimit) + 999) / 1000 * 1000)
+        const std::int64_t now = clock_.ticks;
+        if (now >= entryDue())
             sequencer_.AnimTimerTimer();
-        if (!wrapped_ && stepActive_ &&
-            std::int64_t(clock_.ticks) >=
-                std::int64_t(stepOrigin_) + (stepsDone_ + 1) * std::int64_t(stepInterval_)) {
+        if (!wrapped_ && now >= stepDue()) {
             const quint64 run = timerStarts_;
             engine_->SteptimeTimer();
             if (timerStarts_ == run)
                 ++stepsDone_;
         }
-        if (!wrapped_ && layer_ == Layer::Clip && clip_ && clip_->delaysMs.size() > 1 &&
-            clock_.ticks >= clipNext_) {
+        if (!wrapped_ && now >= clipDue()) {
             clipFrame_ = (clipFrame_ + 1) % clip_->shown.size();
             clipNext_ +=
                 std::uint32_t(std::max(playedDelayMs(clip_->delaysMs[clipFrame_], clipSpeed_), 1));

@@ -8,6 +8,7 @@
 // Everything it reads is copied first, on the thread that owns the list and the tables
 // (GifExportJob::capture); exportGif() then reads nothing else.
 #include "core/Clock.h"
+#include "core/GifExportChoice.h"
 #include "cross/ProgramSequencer.h"
 #include <QDateTime>
 #include <QImage>
@@ -17,10 +18,8 @@
 
 struct GifExportSettings
 {
-    int scale = 2;      // 2, 3 or 4: every pixel of the preview becomes scale x scale
+    int scale = GifExportChoice::DefaultScale; // one of GifExportChoice::Scales
     bool scene = false; // the preview's picture of the pharmacy around the cross; else plain
-    static constexpr int MinScale = 2;
-    static constexpr int MaxScale = 4;
 };
 
 struct GifExportJob
@@ -55,6 +54,3 @@ using GifExportProgress = std::function<bool(int entriesDone, int entryCount)>;
 // cancel leaves an earlier file of that name as it was. Safe on any thread.
 GifExportResult exportGif(const GifExportJob& job, const QString& fileName,
                           const GifExportProgress& progress = {});
-
-// The preview's picture of the pharmacy, in the app folder.
-QString previewScenePicture();

@@ -1,6 +1,7 @@
 #pragma once
 // Where the preview window puts its picture and its cross: one place for the window and the
 // GIF export, so that both show the cross at the same spot of the scene.
+#include "core/AppPaths.h"
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -38,6 +39,12 @@ inline QRect visiblePart(QSize picture)
 inline QPoint crossOnPicture(QSize picture)
 {
     return crossSquare().topLeft() - pictureInWindow(picture).topLeft();
+}
+
+// The picture of the pharmacy behind the cross, in the app folder.
+inline QString scenePicture()
+{
+    return AppPaths::readPath(QStringLiteral("pictures/preview_scene.png"));
 }
 
 } // namespace PreviewLayout

@@ -1,6 +1,5 @@
 #include "cross/TfrmPlayProgram.h"
 #include "core/AnimationTables.h"
-#include "core/AppPaths.h"
 #include "cross/TCrossLed.h"
 #include "cross/TFLCrossImage.h"
 #include "ui/ControlKind.h"
@@ -108,7 +107,7 @@ TfrmPlayProgram::~TfrmPlayProgram()
 
 QString TfrmPlayProgram::scenePicture()
 {
-    return AppPaths::readPath(QStringLiteral("pictures/preview_scene.png"));
+    return PreviewLayout::scenePicture();
 }
 
 void TfrmPlayProgram::FormCreate()
