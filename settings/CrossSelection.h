@@ -55,6 +55,8 @@ public:
 
     int checkedCount() const;
     QString firstChecked() const;
+    // What the synchronisation group and OK show for the ticks as they are.
+    SelectionView view() const;
     // A tick changed: the first ticked serial becomes the master cross (in memory only).
     SelectionView checksChanged() const;
 

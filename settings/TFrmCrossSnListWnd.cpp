@@ -127,9 +127,9 @@ void TFrmCrossSnListWnd::FormShow()
     }
     // The controls follow the ticks the window opens with; the master cross stays as it is
     // until a tick changes.
-    const int checked = selection_.checkedCount();
-    enableSyncQuestion(checked > 1);
-    Button1->setEnabled(checked > 0);
+    const SelectionView view = selection_.view();
+    enableSyncQuestion(view.syncQuestion);
+    Button1->setEnabled(view.okEnabled);
 }
 
 void TFrmCrossSnListWnd::fillGrid()
