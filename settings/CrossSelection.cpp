@@ -110,6 +110,18 @@ SelectionConfirmed CrossSelection::confirm(bool synchronise) const
     return result;
 }
 
+void CrossSelection::keepChoice()
+{
+    masterAtShow_ = CrossConfig().MasterCrossValue;
+    enableAtShow_ = CrossConfig().MasterCrossEnable;
+}
+
+void CrossSelection::restoreChoice() const
+{
+    CrossConfig().MasterCrossValue = masterAtShow_;
+    CrossConfig().MasterCrossEnable = enableAtShow_;
+}
+
 RegisterFile::Rows CrossSelection::toText(const QList<SelectionRow>& rows)
 {
     RegisterFile::Rows text;

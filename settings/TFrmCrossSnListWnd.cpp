@@ -113,8 +113,7 @@ void TFrmCrossSnListWnd::showEvent(QShowEvent* event)
 
 void TFrmCrossSnListWnd::FormShow()
 {
-    masterAtShow_ = CrossConfig().MasterCrossValue;
-    enableAtShow_ = CrossConfig().MasterCrossEnable;
+    selection_.keepChoice();
     selection_.load();
     fillGrid();
     if (CrossConfig().MasterCrossEnable) {
@@ -187,7 +186,6 @@ void TFrmCrossSnListWnd::Button1Click()
 
 void TFrmCrossSnListWnd::reject()
 {
-    CrossConfig().MasterCrossValue = masterAtShow_;
-    CrossConfig().MasterCrossEnable = enableAtShow_;
+    selection_.restoreChoice();
     QDialog::reject();
 }

@@ -353,6 +353,23 @@ TEST_F(Selection, TheViewFollowsTheTicksAndLeavesTheMasterAlone)
     EXPECT_EQ(app.config.MasterCrossValue, C); // until a tick changes
 }
 
+TEST_F(Selection, RestoringPutsBackTheMasterAndTheChoiceKeptAtShow)
+{
+    CrossSelection s;
+    s.rows = {{false, A, {"0", "1", "0", "1"}}, {false, B, {"0", "1", "0", "1"}}};
+    app.config.MasterCrossValue = C;
+    app.config.MasterCrossEnable = true;
+    s.keepChoice();
+    s.rows[1].checked = true;
+    s.checksChanged();
+    app.config.MasterCrossEnable = false;
+    ASSERT_EQ(app.config.MasterCrossValue, B);
+    s.restoreChoice();
+    EXPECT_EQ(app.config.MasterCrossValue, C);
+    EXPECT_TRUE(app.config.MasterCrossEnable);
+    EXPECT_FALSE(QFile::exists(app.path("CrossConfig.ini"))); // nothing written
+}
+
 TEST_F(Enrolment, InstalledCopyReadsTheInstalledFilesAndWritesTheUsersCopies)
 {
     app.install();
