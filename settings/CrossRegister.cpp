@@ -71,6 +71,13 @@ int CrossRegister::AddSerialRow(const QString& serial, RegisterGrid grid)
     return int(rowsOf(grid).size()) - 1;
 }
 
+int CrossRegister::addTypedRow(const QString& serial, RegisterGrid grid)
+{
+    if (grid == RegisterGrid::Master && !master_.isEmpty())
+        return -1;
+    return AddSerialRow(serial, grid);
+}
+
 int CrossRegister::rowOf(const QString& serial, RegisterGrid grid) const
 {
     const QList<RegisterRow>& list = rows(grid);
@@ -92,12 +99,26 @@ ConfigSaveResult CrossRegister::SetRowResult(int row, bool ok, RegisterGrid grid
     return CrossConfig().SaveToFile(TIniCrossConfigOptions::saveFileName());
 }
 
-EnrolOutcome CrossRegister::finishEnrolment(const QString& SN, RegisterGrid grid, bool ok,
-                                            const QString& error)
+EnrolOutcome CrossRegister::enrol(DeviceLink& link, const QString& SN, RegisterGrid grid)
 {
-    EnrolOutcome outcome{true, ok, error};
+    if (SN.size() != SerialEntry::SerialLength)
+        return {};
+    Sequences::Outcome sent;
+    {
+        SendSequence sequence(link);
+        if (!sequence.started())
+            return {};
+        LinkSender sender(link);
+        sent = grid == RegisterGrid::Master ? Sequences::EnrolMaster(sender, wireSerial(SN))
+                                            : Sequences::EnrolSlave(sender, wireSerial(SN));
+    } // WM_SENDDONE
+    // An enrolled master serial is the master cross; SetRowResult then takes the grid's first
+    // row and saves the configuration once for both.
+    if (grid == RegisterGrid::Master && sent.ok)
+        CrossConfig().MasterCrossValue = SN;
+    EnrolOutcome outcome{true, sent.ok, sent.error};
     // The row that holds the serial now: rows may have moved while the cross was answering.
-    const ConfigSaveResult saved = SetRowResult(rowOf(SN, grid), ok, grid);
+    const ConfigSaveResult saved = SetRowResult(rowOf(SN, grid), sent.ok, grid);
     addError(outcome.error, saved.error);
     QString why;
     if (!saveFiles(&why))
@@ -107,36 +128,12 @@ EnrolOutcome CrossRegister::finishEnrolment(const QString& SN, RegisterGrid grid
 
 EnrolOutcome CrossRegister::RegisterSlaveSN(DeviceLink& link, const QString& SN)
 {
-    if (SN.size() != SerialEntry::SerialLength)
-        return {};
-    Sequences::Outcome sent;
-    {
-        SendSequence sequence(link);
-        if (!sequence.started())
-            return {};
-        LinkSender sender(link);
-        sent = Sequences::EnrolSlave(sender, wireSerial(SN));
-    } // WM_SENDDONE
-    return finishEnrolment(SN, RegisterGrid::Slave, sent.ok, sent.error);
+    return enrol(link, SN, RegisterGrid::Slave);
 }
 
 EnrolOutcome CrossRegister::RegisterMasterSN(DeviceLink& link, const QString& SN)
 {
-    if (SN.size() != SerialEntry::SerialLength)
-        return {};
-    Sequences::Outcome sent;
-    {
-        SendSequence sequence(link);
-        if (!sequence.started())
-            return {};
-        LinkSender sender(link);
-        sent = Sequences::EnrolMaster(sender, wireSerial(SN));
-    } // WM_SENDDONE
-    // The enrolled serial is the master cross; SetRowResult then takes the grid's first row
-    // and saves the configuration once for both.
-    if (sent.ok)
-        CrossConfig().MasterCrossValue = SN;
-    return finishEnrolment(SN, RegisterGrid::Master, sent.ok, sent.error);
+    return enrol(link, SN, RegisterGrid::Master);
 }
 
 QString CrossRegister::deleteRow(RegisterGrid grid, int row)

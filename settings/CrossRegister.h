@@ -51,6 +51,9 @@ public:
     // Appends a row for a serial of exactly ten characters that is in neither grid; the new
     // row's index, or -1 and nothing changed.
     int AddSerialRow(const QString& serial, RegisterGrid grid);
+    // A serial typed into a group's edits: the master grid holds one cross, so it takes a row
+    // only while empty; otherwise as AddSerialRow.
+    int addTypedRow(const QString& serial, RegisterGrid grid);
     // The row holding exactly this serial, or -1.
     int rowOf(const QString& serial, RegisterGrid grid) const;
 
@@ -82,8 +85,7 @@ public:
     static QList<RegisterRow> fromText(const RegisterFile::Rows& text);
 
 private:
-    EnrolOutcome finishEnrolment(const QString& SN, RegisterGrid grid, bool ok,
-                                 const QString& error);
+    EnrolOutcome enrol(DeviceLink& link, const QString& SN, RegisterGrid grid);
     QList<RegisterRow>& rowsOf(RegisterGrid grid);
 
     QList<RegisterRow> master_;

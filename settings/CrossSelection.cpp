@@ -1,18 +1,18 @@
 #include "settings/CrossSelection.h"
 #include "core/AppPaths.h"
 #include "core/SendState.h"
+#include "settings/CrossRegister.h"
 #include "settings/SerialEntry.h"
 #include <QFileInfo>
 #include <algorithm>
 
 namespace {
-constexpr char SlaveName[] = "Register/RegisterSlave.txt";
 constexpr char SelectName[] = "Register/RegisterSelectSlave.txt";
 } // namespace
 
 QString CrossSelection::slaveFile()
 {
-    return AppPaths::readPath(QLatin1String(SlaveName));
+    return CrossRegister::slaveFile();
 }
 
 QString CrossSelection::selectFile()
@@ -70,15 +70,21 @@ QString CrossSelection::firstChecked() const
     return {};
 }
 
-SelectionView CrossSelection::checksChanged() const
+SelectionView CrossSelection::view() const
 {
     SelectionView view;
     view.master = firstChecked();
-    CrossConfig().MasterCrossValue = view.master;
     const int checked = checkedCount();
     view.syncQuestion = checked > 1;
     view.okEnabled = checked > 0;
     return view;
+}
+
+SelectionView CrossSelection::checksChanged() const
+{
+    const SelectionView shown = view();
+    CrossConfig().MasterCrossValue = shown.master;
+    return shown;
 }
 
 QByteArray CrossSelection::targets() const
@@ -102,6 +108,18 @@ SelectionConfirmed CrossSelection::confirm(bool synchronise) const
     if (!saved.ok)
         result.error += (result.error.isEmpty() ? QString() : QStringLiteral("\n")) + saved.error;
     return result;
+}
+
+void CrossSelection::keepChoice()
+{
+    masterAtShow_ = CrossConfig().MasterCrossValue;
+    enableAtShow_ = CrossConfig().MasterCrossEnable;
+}
+
+void CrossSelection::restoreChoice() const
+{
+    CrossConfig().MasterCrossValue = masterAtShow_;
+    CrossConfig().MasterCrossEnable = enableAtShow_;
 }
 
 RegisterFile::Rows CrossSelection::toText(const QList<SelectionRow>& rows)

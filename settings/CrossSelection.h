@@ -55,6 +55,8 @@ public:
 
     int checkedCount() const;
     QString firstChecked() const;
+    // What the synchronisation group and OK show for the ticks as they are.
+    SelectionView view() const;
     // A tick changed: the first ticked serial becomes the master cross (in memory only).
     SelectionView checksChanged() const;
 
@@ -64,8 +66,17 @@ public:
     // and the configuration saved.
     SelectionConfirmed confirm(bool synchronise) const;
 
+    // The master cross and the synchronisation choice as the window shows; a cancel puts them
+    // back, since ticks change the master cross in memory.
+    void keepChoice();
+    void restoreChoice() const;
+
     static RegisterFile::Rows toText(const QList<SelectionRow>& rows);
     static QList<SelectionRow> fromText(const RegisterFile::Rows& text);
     // A check cell read from text: "1" or, in any case, "true".
     static bool checkText(const QString& text);
+
+private:
+    QString masterAtShow_;
+    bool enableAtShow_ = false;
 };

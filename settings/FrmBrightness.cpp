@@ -6,18 +6,16 @@
 #include "settings/SettingsValues.h"
 #include "ui/ControlKind.h"
 #include "ui/Styles.h"
-#include "ui/WindowPlacement.h"
-#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
 
 TfrmBrightnessWnd::TfrmBrightnessWnd(DeviceLink* link, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint),
-      link_(link), mainWindow_(mainWindow)
+    : SettingsDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                     Qt::MSWindowsFixedSizeDialogHint),
+      link_(link)
 {
     setObjectName(windowName());
     setWindowTitle(QStringLiteral("Brightness"));
@@ -52,12 +50,6 @@ TfrmBrightnessWnd::TfrmBrightnessWnd(DeviceLink* link, QWidget* mainWindow)
     Button1->setGeometry(120, 98, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TfrmBrightnessWnd::Button1Click);
-}
-
-bool TfrmBrightnessWnd::execCentred()
-{
-    centreWindow(this, mainWindow_);
-    return exec() == QDialog::Accepted;
 }
 
 void TfrmBrightnessWnd::showEvent(QShowEvent* event)
@@ -103,19 +95,4 @@ void TfrmBrightnessWnd::Button1Click()
     busy_ = false;
     if (after == SettingsValues::After::Close)
         accept();
-}
-
-void TfrmBrightnessWnd::reject()
-{
-    if (!busy_)
-        QDialog::reject();
-}
-
-void TfrmBrightnessWnd::closeEvent(QCloseEvent* event)
-{
-    if (busy_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The brightness window: three levels to choose from, stored on OK and sent to the crosses the
 // user selects, or only stored while COMPLETE MY PROGRAM asks for it.
-#include <QDialog>
+#include "settings/SettingsDialog.h"
 #include <QPixmap>
 #include <array>
 #include <cstdint>
@@ -12,7 +12,7 @@ class QFrame;
 class QPushButton;
 class QToolButton;
 
-class TfrmBrightnessWnd : public QDialog
+class TfrmBrightnessWnd : public SettingsDialog
 {
     Q_OBJECT
 public:
@@ -35,23 +35,15 @@ public:
     // The cross selection window, shown modally; true when it was confirmed.
     std::function<bool()> selectCrosses;
 
-    // Shows the window modally, centred on the main window; true when it closed with OK.
-    bool execCentred();
-
     void FormShow();
     void RzToolButtonClick(int tag);
     void Button1Click();
 
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void paintButtons(std::uint8_t level);
 
     DeviceLink* link_;
-    QWidget* mainWindow_;
-    bool busy_ = false; // OK is being handled: selection or sequence on the stack
 };

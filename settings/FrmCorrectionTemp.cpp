@@ -6,14 +6,13 @@
 #include "ui/ControlKind.h"
 #include "ui/Styles.h"
 #include "ui/WindowPlacement.h"
-#include <QCloseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 
 TfrmCorrectionTempWnd::TfrmCorrectionTempWnd(DeviceLink* link, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : SettingsDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       link_(link)
 {
     setObjectName(windowName());
@@ -73,19 +72,4 @@ void TfrmCorrectionTempWnd::Button2Click()
     busy_ = false;
     // The modal result only: the window is modeless and stays open.
     setResult(QDialog::Accepted);
-}
-
-void TfrmCorrectionTempWnd::reject()
-{
-    if (!busy_)
-        QDialog::reject();
-}
-
-void TfrmCorrectionTempWnd::closeEvent(QCloseEvent* event)
-{
-    if (busy_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The temperature-correction window, shown modelessly: a correction of −10 … 10 degrees,
 // stored and sent to the master cross by the "℃" button, which leaves the window open.
-#include <QDialog>
+#include "settings/SettingsDialog.h"
 
 class DeviceLink;
 class QPushButton;
 class QSpinBox;
 
-class TfrmCorrectionTempWnd : public QDialog
+class TfrmCorrectionTempWnd : public SettingsDialog
 {
     Q_OBJECT
 public:
@@ -26,13 +26,9 @@ public:
     void FormShow();
     void Button2Click();
 
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     DeviceLink* link_;
-    bool busy_ = false;
 };

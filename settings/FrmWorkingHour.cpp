@@ -8,10 +8,8 @@
 #include "settings/SettingsValues.h"
 #include "ui/ControlKind.h"
 #include "ui/Styles.h"
-#include "ui/WindowPlacement.h"
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -58,10 +56,10 @@ QLabel* plainLabel(QWidget* parent, const QString& text, const QRect& r,
 } // namespace
 
 TfrmWorkingHourWnd::TfrmWorkingHourWnd(DeviceLink* link, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      link_(link), mainWindow_(mainWindow)
+    : SettingsDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      link_(link)
 {
     setObjectName(windowName());
     setWindowTitle(QStringLiteral("Heures d'ouverture"));
@@ -205,12 +203,6 @@ void TfrmWorkingHourWnd::buildPowerRow()
     }
     for (int y : {274, 300})
         plainLabel(this, QStringLiteral(":"), {PowerLeft + FieldWidth, y, ColonWidth, FieldHeight});
-}
-
-bool TfrmWorkingHourWnd::execCentred()
-{
-    centreWindow(this, mainWindow_);
-    return exec() == QDialog::Accepted;
 }
 
 void TfrmWorkingHourWnd::showEvent(QShowEvent* event)
@@ -359,36 +351,32 @@ void TfrmWorkingHourWnd::PopMenuItemClick(QAction* item)
     showSchedule();
 }
 
-void TfrmWorkingHourWnd::MenuItemClick(QAction* item)
+void TfrmWorkingHourWnd::choosePower(QAction* item, void (WorkingHourSchedule::*choose)(int))
 {
     if (!item || busy_)
         return;
-    schedule_.choosePowerOffHour(item->data().toInt());
+    (schedule_.*choose)(item->data().toInt());
     showSchedule();
+}
+
+void TfrmWorkingHourWnd::MenuItemClick(QAction* item)
+{
+    choosePower(item, &Schedule::choosePowerOffHour);
 }
 
 void TfrmWorkingHourWnd::MenuItem2Click(QAction* item)
 {
-    if (!item || busy_)
-        return;
-    schedule_.choosePowerOffMinute(item->data().toInt());
-    showSchedule();
+    choosePower(item, &Schedule::choosePowerOffMinute);
 }
 
 void TfrmWorkingHourWnd::MenuItem_Click(QAction* item)
 {
-    if (!item || busy_)
-        return;
-    schedule_.choosePowerOnHour(item->data().toInt());
-    showSchedule();
+    choosePower(item, &Schedule::choosePowerOnHour);
 }
 
 void TfrmWorkingHourWnd::MenuItem2_Click(QAction* item)
 {
-    if (!item || busy_)
-        return;
-    schedule_.choosePowerOnMinute(item->data().toInt());
-    showSchedule();
+    choosePower(item, &Schedule::choosePowerOnMinute);
 }
 
 void TfrmWorkingHourWnd::CheckBoxClick(int n)
@@ -439,19 +427,4 @@ void TfrmWorkingHourWnd::btnFAQClick()
 {
     prompter().message(MessageTexts::text(QStringLiteral("AskTimeClose")), QString(),
                        PromptIcon::Question);
-}
-
-void TfrmWorkingHourWnd::reject()
-{
-    if (!busy_)
-        QDialog::reject();
-}
-
-void TfrmWorkingHourWnd::closeEvent(QCloseEvent* event)
-{
-    if (busy_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }

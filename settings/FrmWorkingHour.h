@@ -3,8 +3,8 @@
 // the cross's power-off and power-on times. Every time is chosen from a menu, never typed;
 // WorkingHourSchedule keeps the times in order. Valider stores them and sends them to the
 // master cross, or only stores them while COMPLETE MY PROGRAM runs.
+#include "settings/SettingsDialog.h"
 #include "settings/WorkingHourSchedule.h"
-#include <QDialog>
 #include <array>
 
 class DeviceLink;
@@ -16,7 +16,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
-class TfrmWorkingHourWnd : public QDialog
+class TfrmWorkingHourWnd : public SettingsDialog
 {
     Q_OBJECT
 public:
@@ -58,9 +58,6 @@ public:
     // What the fields show.
     const WorkingHourSchedule& schedule() const { return schedule_; }
 
-    // Shows the window modally, centred on the main window; true when it closed with Valider.
-    bool execCentred();
-
     void FormShow();
     void FormDestroy();
     // Puts one stored day value into row WeekIndex (0 = Monday … 6 = Sunday).
@@ -80,11 +77,8 @@ public:
     // The menu a field opens; nullptr for any other widget.
     QMenu* menuOf(const QLineEdit* field) const;
 
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -93,11 +87,11 @@ private:
     QMenu* buildMenu(const char* name, int last, int step, bool twoDigitCaptions,
                      void (TfrmWorkingHourWnd::*handler)(QAction*));
     void openMenu(QLineEdit* field);
+    // A power menu's item: the schedule's rule for that field, then the fields show it.
+    void choosePower(QAction* item, void (WorkingHourSchedule::*choose)(int));
     int editNumberOf(const QLineEdit* field) const;
     void showSchedule();
 
     DeviceLink* link_;
-    QWidget* mainWindow_;
     WorkingHourSchedule schedule_;
-    bool busy_ = false; // Valider is being handled: the sequence is on the stack
 };

@@ -3,6 +3,7 @@
 #include "core/SendState.h"
 #include "core/TIniCrossConfigOptions.h"
 #include "link/DeviceLink.h"
+#include "settings/SerialEntry.h"
 
 namespace SettingsValues {
 
@@ -52,7 +53,7 @@ After sendToSelectedCrosses(DeviceLink& link, CommandSender& sender,
 {
     if (CompletingProgram)
         return After::Close; // the program transmission sends the value with the rest
-    if (!selectCrosses || !selectCrosses() || TargetSerialList.size() < 10)
+    if (!selectCrosses || !selectCrosses() || TargetSerialList.size() < SerialEntry::SerialLength)
         return After::StayOpen;
     Sequences::Outcome outcome;
     {

@@ -113,8 +113,7 @@ void TFrmCrossSnListWnd::showEvent(QShowEvent* event)
 
 void TFrmCrossSnListWnd::FormShow()
 {
-    masterAtShow_ = CrossConfig().MasterCrossValue;
-    enableAtShow_ = CrossConfig().MasterCrossEnable;
+    selection_.keepChoice();
     selection_.load();
     fillGrid();
     if (CrossConfig().MasterCrossEnable) {
@@ -127,9 +126,9 @@ void TFrmCrossSnListWnd::FormShow()
     }
     // The controls follow the ticks the window opens with; the master cross stays as it is
     // until a tick changes.
-    const int checked = selection_.checkedCount();
-    enableSyncQuestion(checked > 1);
-    Button1->setEnabled(checked > 0);
+    const SelectionView view = selection_.view();
+    enableSyncQuestion(view.syncQuestion);
+    Button1->setEnabled(view.okEnabled);
 }
 
 void TFrmCrossSnListWnd::fillGrid()
@@ -187,7 +186,6 @@ void TFrmCrossSnListWnd::Button1Click()
 
 void TFrmCrossSnListWnd::reject()
 {
-    CrossConfig().MasterCrossValue = masterAtShow_;
-    CrossConfig().MasterCrossEnable = enableAtShow_;
+    selection_.restoreChoice();
     QDialog::reject();
 }

@@ -58,7 +58,5 @@ private:
 
     CrossSelection selection_;
     QPointer<QWidget> centreOn_; // not the parent: a window of its own
-    QString masterAtShow_;
-    bool enableAtShow_ = false;
     bool filling_ = false;
 };

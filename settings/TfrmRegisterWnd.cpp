@@ -230,7 +230,7 @@ void TfrmRegisterWnd::Button2Click()
     if (busy())
         return;
     const QString serial = SerialEntry::compose(Edit4->text(), Edit5->text(), Edit6->text());
-    if (register_.AddSerialRow(serial, RegisterGrid::Slave) < 0)
+    if (register_.addTypedRow(serial, RegisterGrid::Slave) < 0)
         return; // too short or already enrolled: ignored without a word
     refreshGrids();
     enrol(RegisterGrid::Slave, serial, true);
@@ -238,10 +238,10 @@ void TfrmRegisterWnd::Button2Click()
 
 void TfrmRegisterWnd::Button1Click()
 {
-    if (busy() || !register_.rows(RegisterGrid::Master).isEmpty())
+    if (busy())
         return;
     const QString serial = SerialEntry::compose(Edit1->text(), Edit2->text(), Edit3->text());
-    if (register_.AddSerialRow(serial, RegisterGrid::Master) < 0)
+    if (register_.addTypedRow(serial, RegisterGrid::Master) < 0)
         return;
     refreshGrids();
     enrol(RegisterGrid::Master, serial, true);
@@ -301,15 +301,11 @@ void TfrmRegisterWnd::refreshGrid(QTableWidget* grid, const QList<RegisterRow>& 
         }
         item->setText(text);
     };
-    for (int r = 0; r < rows.size(); ++r) {
-        const RegisterRow& row = rows[r];
-        cell(r, CrossRegister::ColNumber, QString::number(r + 1));
-        cell(r, CrossRegister::ColSerial, row.serial);
-        cell(r, CrossRegister::ColProgress, row.progress);
-        cell(r, CrossRegister::ColStatus, row.status);
-        cell(r, CrossRegister::ColAgain, row.again);
-        cell(r, CrossRegister::ColDelete, row.remove);
-    }
+    // The cells as the files hold them, in column order.
+    const RegisterFile::Rows text = CrossRegister::toText(rows);
+    for (int r = 0; r < text.size(); ++r)
+        for (int c = 0; c < text[r].size(); ++c)
+            cell(r, c, text[r][c]);
     grid->setUpdatesEnabled(true);
 }
 

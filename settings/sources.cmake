@@ -12,6 +12,7 @@ list(APPEND ORVANE_GUI_SOURCES
   settings/FrmCorrectionTemp.cpp
   settings/FrmWorkingHour.cpp
   settings/RegisterPictures.cpp
+  settings/SettingsDialog.cpp
   settings/TFrmCrossSnListWnd.cpp
   settings/TfrmRegisterWnd.cpp
   settings/uFrmContour.cpp

@@ -5,19 +5,17 @@
 #include "settings/SettingsValues.h"
 #include "ui/ControlKind.h"
 #include "ui/Styles.h"
-#include "ui/WindowPlacement.h"
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 
 TfrmContour::TfrmContour(DeviceLink* link, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      link_(link), mainWindow_(mainWindow)
+    : SettingsDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      link_(link)
 {
     setObjectName(windowName());
     setWindowTitle(QStringLiteral("Contour"));
@@ -66,12 +64,6 @@ void TfrmContour::setItemIndex(int index)
     items_->setExclusive(true);
 }
 
-bool TfrmContour::execCentred()
-{
-    centreWindow(this, mainWindow_);
-    return exec() == QDialog::Accepted;
-}
-
 void TfrmContour::showEvent(QShowEvent* event)
 {
     FormShow();
@@ -103,19 +95,4 @@ void TfrmContour::Button1Click()
     busy_ = false;
     if (after == SettingsValues::After::Close)
         accept();
-}
-
-void TfrmContour::reject()
-{
-    if (!busy_)
-        QDialog::reject();
-}
-
-void TfrmContour::closeEvent(QCloseEvent* event)
-{
-    if (busy_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The contour window: the lighting mode of the cross's contour, stored on OK and sent to the
 // crosses the user selects, or only stored while COMPLETE MY PROGRAM runs.
-#include <QDialog>
+#include "settings/SettingsDialog.h"
 #include <cstdint>
 #include <functional>
 
@@ -10,7 +10,7 @@ class QButtonGroup;
 class QGroupBox;
 class QPushButton;
 
-class TfrmContour : public QDialog
+class TfrmContour : public SettingsDialog
 {
     Q_OBJECT
 public:
@@ -31,24 +31,16 @@ public:
     // The cross selection window, shown modally; true when it was confirmed.
     std::function<bool()> selectCrosses;
 
-    // Shows the window modally, centred on the main window; true when it closed with OK.
-    bool execCentred();
-
     void FormShow();
     void Button1Click();
 
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     DeviceLink* link_;
-    QWidget* mainWindow_;
     QButtonGroup* items_ = nullptr;
     // The mode shown: the stored one until the user picks another, so that a stored value
     // outside the three modes is kept when none is picked.
     std::int32_t shownValue_ = 0;
-    bool busy_ = false;
 };

@@ -1,6 +1,6 @@
 // Enrolling crosses and choosing them: the rules of both grids, their files, and the
 // enrolment exchanges against the simulated transmitter.
-#include "link/LinkFixture.h"
+#include "SettingsTestSupport.h"
 #include "settings/CrossRegister.h"
 #include "settings/CrossSelection.h"
 #include "settings/SerialEntry.h"
@@ -11,19 +11,6 @@ namespace {
 using Cmd = TProgramSendCmd;
 const QString A = "AB123-4567", B = "CD234-5678", C = "EF345-6789";
 const QString Hardwareless = "24613-5790";
-
-// (serial, command) of every frame the transmitter received.
-std::vector<std::pair<QByteArray, int>> framesSent(const SimTransmitter& sim)
-{
-    std::vector<std::pair<QByteArray, int>> out;
-    for (const SimTransmitter::Frame& f : sim.frames)
-        out.emplace_back(f.serial, f.command);
-    return out;
-}
-std::pair<QByteArray, int> frame(const QString& serial, Cmd cmd)
-{
-    return {serial.toLatin1(), GetCmd2Byte(cmd)};
-}
 
 RegisterRow row(const QString& serial, const char* status)
 {
@@ -50,11 +37,7 @@ protected:
         for (const QString& s : {A, B, C})
             sim.addCross(s.toLatin1());
     }
-    QByteArray file(const QString& rel) const
-    {
-        QFile f(app.path(rel));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray file(const QString& rel) const { return readFile(app.path(rel)); }
     CrossRegister reg;
 };
 
@@ -112,6 +95,21 @@ TEST_F(Enrolment, OnlyNewSerialsOfTenCharactersAreAdded)
     EXPECT_EQ(reg.rows(RegisterGrid::Slave)[0], row(A, "0")); // progress 0, again 0, delete 1
     EXPECT_EQ(reg.rows(RegisterGrid::Master).size(), 1);
     EXPECT_EQ(reg.AddSerialRow(C, RegisterGrid::Slave), 1);
+}
+
+TEST_F(Enrolment, ATypedMasterSerialTakesARowOnlyWhileTheMasterGridIsEmpty)
+{
+    EXPECT_EQ(reg.addTypedRow("AB12-4567", RegisterGrid::Master), -1); // too short
+    EXPECT_EQ(reg.addTypedRow(A, RegisterGrid::Master), 0);
+    EXPECT_EQ(reg.addTypedRow(B, RegisterGrid::Master), -1); // a second master
+    EXPECT_EQ(reg.addTypedRow(A, RegisterGrid::Slave), -1);  // already enrolled
+    EXPECT_EQ(reg.addTypedRow(B, RegisterGrid::Slave), 0);
+    EXPECT_EQ(reg.addTypedRow(C, RegisterGrid::Slave), 1); // the slave grid takes many
+    ASSERT_EQ(reg.rows(RegisterGrid::Master).size(), 1);
+    EXPECT_EQ(reg.rows(RegisterGrid::Master)[0], row(A, "0"));
+
+    reg.setRows(RegisterGrid::Master, {});
+    EXPECT_EQ(reg.addTypedRow(Hardwareless, RegisterGrid::Master), 0);
 }
 
 TEST_F(Enrolment, TheHardwarelessSerialEnrolsWithoutAFrameAndBecomesMasterInTheFirstRow)
@@ -329,6 +327,49 @@ TEST_F(Selection, TicksChooseTheMasterAndConfirmingStoresEverything)
     EXPECT_TRUE(reread.MasterCrossEnable);
 }
 
+TEST_F(Selection, TheViewFollowsTheTicksAndLeavesTheMasterAlone)
+{
+    CrossSelection s;
+    s.rows = {{false, A, {"0", "1", "0", "1"}}, {true, B, {"0", "1", "0", "1"}}};
+    app.config.MasterCrossValue = C;
+    const struct
+    {
+        bool firstTicked, secondTicked;
+        QString master;
+        bool syncQuestion, okEnabled;
+    } cases[] = {
+        {false, false, "", false, false},
+        {false, true, B, false, true},
+        {true, true, A, true, true},
+    };
+    for (const auto& c : cases) {
+        s.rows[0].checked = c.firstTicked;
+        s.rows[1].checked = c.secondTicked;
+        const SelectionView v = s.view();
+        EXPECT_EQ(v.master, c.master);
+        EXPECT_EQ(v.syncQuestion, c.syncQuestion);
+        EXPECT_EQ(v.okEnabled, c.okEnabled);
+    }
+    EXPECT_EQ(app.config.MasterCrossValue, C); // until a tick changes
+}
+
+TEST_F(Selection, RestoringPutsBackTheMasterAndTheChoiceKeptAtShow)
+{
+    CrossSelection s;
+    s.rows = {{false, A, {"0", "1", "0", "1"}}, {false, B, {"0", "1", "0", "1"}}};
+    app.config.MasterCrossValue = C;
+    app.config.MasterCrossEnable = true;
+    s.keepChoice();
+    s.rows[1].checked = true;
+    s.checksChanged();
+    app.config.MasterCrossEnable = false;
+    ASSERT_EQ(app.config.MasterCrossValue, B);
+    s.restoreChoice();
+    EXPECT_EQ(app.config.MasterCrossValue, C);
+    EXPECT_TRUE(app.config.MasterCrossEnable);
+    EXPECT_FALSE(QFile::exists(app.path("CrossConfig.ini"))); // nothing written
+}
+
 TEST_F(Enrolment, InstalledCopyReadsTheInstalledFilesAndWritesTheUsersCopies)
 {
     app.install();
@@ -341,10 +382,7 @@ TEST_F(Enrolment, InstalledCopyReadsTheInstalledFilesAndWritesTheUsersCopies)
     ASSERT_EQ(reg.rows(RegisterGrid::Slave).size(), 2);
 
     EXPECT_TRUE(reg.deleteRow(RegisterGrid::Slave, 0).isEmpty());
-    const auto own = [&](const QString& rel) {
-        QFile f(app.user(rel));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
+    const auto own = [&](const QString& rel) { return readFile(app.user(rel)); };
     EXPECT_EQ(own("Register/RegisterSlave.txt"),
               RegisterFile::encode({{"1", B, "0", "1", "0", "1"}}));
     EXPECT_EQ(file("Register/RegisterSlave.txt"), installedSlave);

@@ -1,8 +1,8 @@
 // The enrolment and selection windows, driven as a user would, against the simulated
 // transmitter; and their wiring into the program.
+#include "SettingsTestSupport.h"
 #include "app/AppWindows.h"
 #include "app/TMainFrm.h"
-#include "link/LinkFixture.h"
 #include "settings/TFrmCrossSnListWnd.h"
 #include "settings/TfrmRegisterWnd.h"
 #include "ui/ApplyLanguage.h"
@@ -34,18 +34,6 @@ struct CallbackView : RecordingView
             during();
     }
 };
-
-std::vector<std::pair<QByteArray, int>> framesSent(const SimTransmitter& sim)
-{
-    std::vector<std::pair<QByteArray, int>> out;
-    for (const SimTransmitter::Frame& f : sim.frames)
-        out.emplace_back(f.serial, f.command);
-    return out;
-}
-std::pair<QByteArray, int> frame(const QString& serial, Cmd cmd)
-{
-    return {serial.toLatin1(), GetCmd2Byte(cmd)};
-}
 
 QStringList column(const QTableWidget* grid, int col)
 {
@@ -100,11 +88,7 @@ protected:
         edits_[2] = w.Edit6;
         return edits_;
     }
-    QByteArray file(const QString& rel) const
-    {
-        QFile f(app.path(rel));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray file(const QString& rel) const { return readFile(app.path(rel)); }
 
     CallbackView progress;
     TfrmRegisterWnd w{&link};
@@ -305,11 +289,7 @@ protected:
                            enrolled({{A, "1"}, {B, "0"}, {C, "1"}, {"GH456-7890", "1"}}));
         app.write("Register/RegisterSelectSlave.txt", "");
     }
-    QByteArray file(const QString& rel) const
-    {
-        QFile f(app.path(rel));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray file(const QString& rel) const { return readFile(app.path(rel)); }
     void tick(int row, bool on)
     {
         w.NextGrid1->item(row, TFrmCrossSnListWnd::ColCheck)

@@ -1,10 +1,10 @@
 // The brightness, contour and temperature-correction windows against the simulated
 // transmitter: what they show, what they store, what reaches which cross, and when they close.
+#include "SettingsTestSupport.h"
 #include "app/AppWindows.h"
 #include "app/TMainFrm.h"
 #include "core/SendState.h"
 #include "core/TIniCrossConfigOptions.h"
-#include "link/LinkFixture.h"
 #include "settings/BrightnessPictures.h"
 #include "settings/FrmBrightness.h"
 #include "settings/FrmCorrectionTemp.h"
@@ -31,29 +31,9 @@ constexpr std::uint8_t TempCorrect = 0xCA;
 constexpr std::uint8_t Over = 0xD7;
 constexpr std::uint8_t Contour = 0xD8;
 
-// What reached the crosses: serial, command and payload of each frame.
-struct Sent
-{
-    QByteArray serial;
-    std::uint8_t command;
-    QByteArray payload;
-    bool operator==(const Sent&) const = default;
-};
-void PrintTo(const Sent& s, std::ostream* os)
-{
-    *os << s.serial.constData() << " " << std::hex << int(s.command) << " ["
-        << s.payload.toHex().constData() << "]";
-}
-
 QByteArray byte(int b)
 {
     return QByteArray(1, char(b));
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The picture a tool button shows, as an image to compare.
@@ -62,23 +42,15 @@ QImage shownPicture(const QToolButton* b)
     return b->icon().pixmap(QSize(55, 40)).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-class SettingsWindows : public ::testing::Test
+class SettingsWindows : public SimulatedCrossesTest
 {
 protected:
+    SettingsWindows() : SimulatedCrossesTest(Master, {CrossA, CrossB, CrossC, Master}) {}
     void SetUp() override
     {
-        app.config.MasterCrossValue = QString::fromLatin1(Master);
-        QObject::connect(&controller, &HidController::OnArrival, &link, &DeviceLink::HidCtlArrival);
-        QObject::connect(&controller, &HidController::OnRemoval, &link, &DeviceLink::HidCtlRemoval);
-        QObject::connect(&controller, &HidController::OnDeviceChange, &link,
-                         &DeviceLink::HidCtlDeviceChange);
-        link.setProgressView(&view);
-        link.setAckTimeout(30); // a silent cross fails fast; answers come at once
-        for (const QByteArray& s : {CrossA, CrossB, CrossC, Master})
-            sim.addCross(s);
-        sim.plug();
-        controller.start();
-        ASSERT_NE(link.CurrentHidDevice(), nullptr);
+        SimulatedCrossesTest::SetUp();
+        if (HasFatalFailure())
+            return;
         for (auto* select : {&brightness.selectCrosses, &contour.selectCrosses})
             *select = [this] {
                 ++selections;
@@ -86,32 +58,9 @@ protected:
                 return confirmSelection;
             };
     }
-    void TearDown() override
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    std::vector<Sent> sent() const
-    {
-        std::vector<Sent> out;
-        for (const SimTransmitter::Frame& f : sim.frames)
-            out.push_back({f.serial, f.command, f.payload});
-        return out;
-    }
     QString configFile() const { return TIniCrossConfigOptions::defaultFileName(); }
-    TIniCrossConfigOptions savedConfig() const
-    {
-        TIniCrossConfigOptions saved;
-        saved.LoadFromFile(configFile());
-        return saved;
-    }
     static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
-    TestAppDir app{false};
-    SimTransmitter sim;
-    HidController controller{sim};
-    DeviceLink link{&controller};
-    RecordingView view;
     TfrmBrightnessWnd brightness{&link};
     TfrmContour contour{&link};
     TfrmCorrectionTempWnd temperature{&link};

@@ -1,11 +1,11 @@
 // The working-hours window against the simulated transmitter: what it shows, how its menus
 // open and what they change, what Valider stores and sends to the master cross, and the Tools
 // item that opens it.
+#include "SettingsTestSupport.h"
 #include "app/AppWindows.h"
 #include "app/TMainFrm.h"
 #include "core/SendState.h"
 #include "core/TIniCrossConfigOptions.h"
-#include "link/LinkFixture.h"
 #include "settings/FrmWorkingHour.h"
 #include <QAction>
 #include <QCheckBox>
@@ -30,19 +30,6 @@ using Schedule = WorkingHourSchedule;
 
 const QByteArray Master = "QV014-0001";
 const QString DefaultDay = QStringLiteral("09:00,12:00,14:00,18:00");
-
-struct Sent
-{
-    QByteArray serial;
-    std::uint8_t command;
-    QByteArray payload;
-    bool operator==(const Sent&) const = default;
-};
-void PrintTo(const Sent& s, std::ostream* os)
-{
-    *os << s.serial.constData() << " " << std::hex << int(s.command) << " ["
-        << s.payload.toHex(' ').constData() << "]";
-}
 
 Sent toMaster(Cmd cmd, const QByteArray& payload)
 {
@@ -89,42 +76,15 @@ void clickItem(QMenu* menu, const QString& caption)
     ASSERT_FALSE(menu->isVisible());
 }
 
-class WorkingHourWindow : public ::testing::Test
+class WorkingHourWindow : public SimulatedCrossesTest
 {
 protected:
-    void SetUp() override
-    {
-        app.config.MasterCrossValue = QString::fromLatin1(Master);
-        QObject::connect(&controller, &HidController::OnArrival, &link, &DeviceLink::HidCtlArrival);
-        QObject::connect(&controller, &HidController::OnRemoval, &link, &DeviceLink::HidCtlRemoval);
-        QObject::connect(&controller, &HidController::OnDeviceChange, &link,
-                         &DeviceLink::HidCtlDeviceChange);
-        link.setProgressView(&view);
-        link.setAckTimeout(30); // a silent cross fails fast; answers come at once
-        sim.addCross(Master);
-        sim.plug();
-        controller.start();
-        ASSERT_NE(link.CurrentHidDevice(), nullptr);
-    }
+    WorkingHourWindow() : SimulatedCrossesTest(Master, {Master}) {}
     void TearDown() override
     {
         for (QMenu* m : {wnd.pm1, wnd.pm2, wnd.pm3, wnd.pm4, wnd.pm5, wnd.pm6})
             m->hide();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    std::vector<Sent> sent() const
-    {
-        std::vector<Sent> out;
-        for (const SimTransmitter::Frame& f : sim.frames)
-            out.push_back({f.serial, f.command, f.payload});
-        return out;
-    }
-    TIniCrossConfigOptions savedConfig() const
-    {
-        TIniCrossConfigOptions saved;
-        saved.LoadFromFile(TIniCrossConfigOptions::defaultFileName());
-        return saved;
+        SimulatedCrossesTest::TearDown();
     }
     // What row r shows, in the stored form.
     QString row(int r) const
@@ -151,11 +111,6 @@ protected:
     }
     static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
-    TestAppDir app{false};
-    SimTransmitter sim;
-    HidController controller{sim};
-    DeviceLink link{&controller};
-    RecordingView view;
     TfrmWorkingHourWnd wnd{&link};
 };
 
