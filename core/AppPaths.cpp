@@ -19,13 +19,22 @@ QString& overrideUserDir()
     return dir;
 }
 
-// The parts as a path below the app folder, spelled as the installed copy spells them where it
-// has them, so that a per-user file takes the name of the file it stands in for.
-QString installedSpelling(const QStringList& parts)
+// The per-user folder of an installed copy.
+QString installedUserDir()
 {
-    const QString root = AppPaths::appDir();
-    const QString full = AppPaths::resolve(root, parts);
-    return full.mid(root.size() + 1);
+    if (!overrideUserDir().isEmpty())
+        return overrideUserDir();
+    // $XDG_DATA_HOME, or ~/.local/share when it is not set.
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QStringLiteral("/orvane"));
+}
+
+// The per-user place of `installed` (parts already resolved below the app folder `root`),
+// spelled as the installed copy spells it, so that a per-user file takes the name of the file
+// it stands in for. The app folder's lookup is not done twice.
+QString ownPath(const QString& root, const QString& installed)
+{
+    return AppPaths::resolve(installedUserDir(), {installed.mid(root.size() + 1)});
 }
 } // namespace
 
@@ -54,13 +63,7 @@ bool isInstalled()
 
 QString userDir()
 {
-    if (!isInstalled())
-        return appDir();
-    if (!overrideUserDir().isEmpty())
-        return overrideUserDir();
-    // $XDG_DATA_HOME, or ~/.local/share when it is not set.
-    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                           QStringLiteral("/orvane"));
+    return isInstalled() ? installedUserDir() : appDir();
 }
 
 QString setUserDir(const QString& dir)
@@ -98,19 +101,21 @@ QString resolve(const QString& base, const QStringList& parts)
 
 QString readPath(const QStringList& parts)
 {
-    const QString installed = resolve(appDir(), parts);
+    const QString root = appDir();
+    const QString installed = resolve(root, parts);
     if (!isInstalled())
         return installed;
-    const QString own = resolve(userDir(), {installedSpelling(parts)});
+    const QString own = ownPath(root, installed);
     return QFileInfo::exists(own) ? own : installed;
 }
 
 QString writePath(const QStringList& parts)
 {
+    const QString root = appDir();
+    const QString installed = resolve(root, parts);
     if (!isInstalled())
-        return resolve(appDir(), parts);
-    const QString installed = resolve(appDir(), parts);
-    const QString own = resolve(userDir(), {installedSpelling(parts)});
+        return installed;
+    const QString own = ownPath(root, installed);
     if (!QFileInfo::exists(own)) {
         QDir().mkpath(QFileInfo(own).path());
         // A failed copy leaves no file (QFile::copy fills a temporary one first): the write then
@@ -124,21 +129,21 @@ QString writePath(const QStringList& parts)
 
 QString userPath(const QStringList& parts)
 {
-    if (!isInstalled())
-        return resolve(appDir(), parts);
-    return resolve(userDir(), {installedSpelling(parts)});
+    const QString root = appDir();
+    const QString installed = resolve(root, parts);
+    return isInstalled() ? ownPath(root, installed) : installed;
 }
 
 QStringList list(const QStringList& parts, QDir::Filters filters, const QStringList& nameFilters)
 {
-    QStringList roots{appDir()};
+    const QString root = appDir();
+    const QString installed = resolve(root, parts);
+    QStringList folders{installed};
     if (isInstalled())
-        roots.prepend(userDir());
+        folders.prepend(ownPath(root, installed));
     QStringList names;
     QSet<QString> seen;
-    for (const QString& root : roots) {
-        const QString folder =
-            root == appDir() ? resolve(root, parts) : resolve(root, {installedSpelling(parts)});
+    for (const QString& folder : folders) {
         QSet<QString> here;
         for (const QString& name :
              QDir(folder).entryList(nameFilters, filters | QDir::NoDotAndDotDot)) {

@@ -61,22 +61,23 @@ void ShowStyles::nextCell(CrossEngine& e, TProgram kind, bool drop)
     last += drop ? w : -w;
 }
 
-void ShowStyles::startCharactersDrop(CrossEngine& e, TProgram, int contentWidth, int interval)
+void ShowStyles::startCharacters(CrossEngine& e, int contentWidth, int interval, bool drop)
 {
     e.TimeDisplay_Sum_ = 0;
     e.TimeDisplay_isbool_ = true;
     e.longTextShow_ = H(e);
-    firstCell(e, contentWidth, true);
+    firstCell(e, contentWidth, drop);
     startMoving(e, contentWidth, interval);
+}
+
+void ShowStyles::startCharactersDrop(CrossEngine& e, TProgram, int contentWidth, int interval)
+{
+    startCharacters(e, contentWidth, interval, true);
 }
 
 void ShowStyles::startCharactersRise(CrossEngine& e, TProgram, int contentWidth, int interval)
 {
-    e.TimeDisplay_Sum_ = 0;
-    e.TimeDisplay_isbool_ = true;
-    e.longTextShow_ = H(e);
-    firstCell(e, contentWidth, false);
-    startMoving(e, contentWidth, interval);
+    startCharacters(e, contentWidth, interval, false);
 }
 
 // The first pass (isbool) brings the characters in one cell after another and then moves the

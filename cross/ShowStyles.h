@@ -103,6 +103,7 @@ private:
     static constexpr int NoHold = -1;
     static void runPhases(CrossEngine& e, const Phases& p);
 
+    static void startCharacters(CrossEngine& e, int contentWidth, int interval, bool drop);
     static void tickCharacters(CrossEngine& e, TProgram kind, bool drop);
     static void firstCell(CrossEngine& e, int contentWidth, bool drop);
     static void nextCell(CrossEngine& e, TProgram kind, bool drop);

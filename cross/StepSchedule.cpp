@@ -10,6 +10,7 @@ void StepSchedule::start(std::uint32_t now, int interval)
     origin_ = now;
     interval_ = std::max(interval, 1);
     done_ = 0;
+    ++starts_;
 }
 
 int StepSchedule::due(std::uint32_t now)
@@ -26,4 +27,18 @@ int StepSchedule::due(std::uint32_t now)
     }
     done_ += n;
     return int(n);
+}
+
+int StepSchedule::run(std::uint32_t now, const std::function<void()>& step)
+{
+    const std::uint64_t started = starts_;
+    const int owed = due(now);
+    int ran = 0;
+    while (ran < owed) {
+        step();
+        ++ran;
+        if (starts_ != started)
+            break;
+    }
+    return ran;
 }

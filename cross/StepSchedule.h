@@ -5,6 +5,7 @@
 // started, one per interval. A backlog of more than a quarter second (a suspended machine)
 // is dropped rather than played at once.
 #include <cstdint>
+#include <functional>
 
 class StepSchedule
 {
@@ -14,10 +15,17 @@ public:
     // Steps to run on a tick at `now`, counted as run: those owed by then, none when the
     // steps are ahead.
     int due(std::uint32_t now);
+    // The timer stopped.
+    void stop() { ++starts_; }
+    // Runs `step` once for each step due at `now`. A step that starts or stops the schedule
+    // (an owner restarting the cross from its handler) ends what was owed. Returns the steps
+    // run.
+    int run(std::uint32_t now, const std::function<void()>& step);
     int interval() const { return interval_; }
 
 private:
     std::uint32_t origin_ = 0;
     int interval_ = 0;
     std::int64_t done_ = 0;
+    std::uint64_t starts_ = 0; // starts and stops: tells a run that a step restarted the timer
 };

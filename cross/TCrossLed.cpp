@@ -33,11 +33,10 @@ void TCrossLed::syncTimer()
         if (!FSteptime->isActive() || FSteptime->interval() != engine_.timerInterval()) {
             FSteptime->start(engine_.timerInterval());
             schedule_.start(appClock().tickCount(), engine_.timerInterval());
-            ++timerStarts_;
         }
     } else if (FSteptime->isActive()) {
         FSteptime->stop();
-        ++timerStarts_;
+        schedule_.stop();
     }
 }
 
@@ -48,15 +47,8 @@ void TCrossLed::changed()
 
 void TCrossLed::SteptimeTimer()
 {
-    const quint64 run = timerStarts_;
-    const int owed = schedule_.due(appClock().tickCount());
-    for (int i = 0; i < owed; ++i) {
-        engine_.SteptimeTimer();
-        ++stepsRun_;
-        // A step that stopped or restarted the cross (its owner's handler) ends what was owed.
-        if (timerStarts_ != run)
-            break;
-    }
+    stepsRun_ +=
+        quint64(schedule_.run(appClock().tickCount(), [this] { engine_.SteptimeTimer(); }));
     changed();
 }
 

@@ -102,7 +102,6 @@ private:
     CrossEngine engine_;
     QTimer* FSteptime = nullptr;
     StepSchedule schedule_;
-    quint64 timerStarts_ = 0; // tells a step loop that a step restarted or stopped the timer
     quint64 stepsRun_ = 0;
     QFont FProgramCrossFont;
 };

@@ -182,7 +182,7 @@ void TfrmPlayProgram::playEntry(const ProgramSequencer::Entry& e)
         break; // the cross or the clip goes on with what it showed
     }
     // Started with the entry: its ticks fall whole seconds after the entry's start.
-    if (e.timeLimit > 0)
+    if (sequencer_.timerWanted())
         AnimTimer->start();
     else
         AnimTimer->stop();

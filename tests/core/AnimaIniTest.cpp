@@ -1,17 +1,9 @@
 #include "core/AnimaIni.h"
 #include "core/IniFile.h"
+#include "support/TestFiles.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-void write(const QString& file, const QByteArray& bytes)
-{
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-} // namespace
 
 TEST(AnimaIni, DefaultsForAMissingFileOrKey)
 {
@@ -28,8 +20,8 @@ TEST(AnimaIni, DefaultsForAMissingFileOrKey)
     EXPECT_EQ(o.FCountryITALIANO, "ANIMAZIONI 1");
     EXPECT_EQ(o.FCountryNEDERLANDS, "ANIMATIE 1");
 
-    write(dir.filePath("Config.ini"), "[Setting]\nstaticframe=52\nRatio=abc\nGama=2,25\n"
-                                      "[country]\nFRANCAIS=CŒUR, BATTANT\n");
+    writeAll(dir.filePath("Config.ini"), "[Setting]\nstaticframe=52\nRatio=abc\nGama=2,25\n"
+                                         "[country]\nFRANCAIS=CŒUR, BATTANT\n");
     o.LoadFromFile(dir.filePath("Config.ini"));
     EXPECT_EQ(o.FsettingStaticFrame, 52u); // sections and keys without regard to case
     EXPECT_EQ(o.FsettingMirrorID, 1u);
@@ -43,7 +35,7 @@ TEST(AnimaIni, WritesTheSameKeysBackAndKeepsOtherLines)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("Config.ini");
-    write(file, "; made by the packer\n[setting]\nStaticFrame=12\nFrames=80\n");
+    writeAll(file, "; made by the packer\n[setting]\nStaticFrame=12\nFrames=80\n");
     TAnmiIniOptions o;
     o.LoadFromFile(file);
     o.FsettingMirrorID = 4;

@@ -7,17 +7,12 @@
 #include "core/LanguageFiles.h"
 #include "core/TIniCrossConfigOptions.h"
 #include "support/TestAppDir.h"
+#include "support/TestFiles.h"
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readAll(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // An installed configuration with a line the program does not know and a comment.
 const QByteArray kInstalledConfig = "; set up by the pharmacy's installer\r\n"

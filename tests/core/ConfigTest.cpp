@@ -1,5 +1,6 @@
 #include "core/IniFile.h"
 #include "core/TIniCrossConfigOptions.h"
+#include "support/TestFiles.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,18 +28,6 @@ const char* kDefaultFile =
     "[Contour]\r\nValue=1\r\n"
     "[Sys]\r\nCaption=Orvane 2.0 Pro\r\n";
 
-QByteArray readAll(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& name, const QByteArray& bytes)
-{
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 } // namespace
 
 TEST(Config, DefaultsWrittenInOrder)

@@ -5,6 +5,7 @@
 #include "core/MessageTexts.h"
 #include "core/ParadoxHeader.h"
 #include "core/TIniCrossConfigOptions.h"
+#include "support/TestFiles.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -71,19 +72,6 @@ Settings someSettings()
     o.Nor_WorkingHourPowerOnTimeValue = "07:30";
     o.Nor_WorkingHourPowerOFFTimeValue = "22:15";
     return Settings::from(o);
-}
-
-QByteArray readAll(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& name, const QByteArray& bytes)
-{
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 // Runs SQL on a file through a connection of the test's own; returns every row's values.

@@ -5,6 +5,7 @@
 #include "core/GifExportChoice.h"
 #include "core/IniFile.h"
 #include "core/TIniCrossConfigOptions.h"
+#include "support/TestFiles.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,12 +13,6 @@
 namespace {
 using Serials = QList<QByteArray>;
 
-void writeAll(const QString& name, const QByteArray& bytes)
-{
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 } // namespace
 
 TEST(StartOptions, Parsing)

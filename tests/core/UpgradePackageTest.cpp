@@ -9,18 +9,13 @@
 #include "core/IniFile.h"
 #include "core/TIniOptionsUpAnmi.h"
 #include "support/TestAppDir.h"
+#include "support/TestFiles.h"
 #include "support/UpgradePackageBuilder.h"
 #include <QDirIterator>
 #include <QSaveFile>
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -37,7 +32,7 @@ QMap<QString, QByteArray> tree(const QString& root)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString f = it.next();
-        out.insert(f.mid(root.size() + 1), readFile(f));
+        out.insert(f.mid(root.size() + 1), readAll(f));
     }
     return out;
 }
@@ -71,7 +66,7 @@ TEST(UpgradePackage, StandardPackageUnpacksWhole)
         EXPECT_EQ(files.value(e.name), e.data) << e.name.toStdString();
     }
     EXPECT_EQ(files.size(), fileEntries);
-    EXPECT_TRUE(readFile(r.folder + "/AnimData/26/flash/26_Green.swf").startsWith("GIF8"));
+    EXPECT_TRUE(readAll(r.folder + "/AnimData/26/flash/26_Green.swf").startsWith("GIF8"));
     // Nothing but the package folder: the temporary one went into its place.
     EXPECT_EQ(entriesOf(upgrade), QStringList{"Orvane-2.0"});
 }
@@ -307,7 +302,7 @@ TEST(CatalogueUpdate, WhatIsNotReplaced)
     const CatalogueUpdate::Result r =
         CatalogueUpdate::replaceLineInFile(app.path("Animation.txt"), 25, "Star,26,0,26,1,1");
     EXPECT_EQ(r.status, Status::TooShort);
-    EXPECT_EQ(readFile(app.path("Animation.txt")), three);
+    EXPECT_EQ(readAll(app.path("Animation.txt")), three);
     EXPECT_EQ(CatalogueUpdate::replaceLineInFile(app.path("Missing.txt"), 1, "S,1,0,1,1,1").status,
               Status::ReadError);
 }
@@ -341,18 +336,18 @@ TEST(AnimationInstall, ClipsAndCatalogueLinesOfOneAnimation)
 
     QMap<QString, QByteArray> before;
     for (const QString& l : TIniOptionsUpAnmi::languages())
-        before[l] = readFile(app.path("language/" + l + "/Animation.txt"));
+        before[l] = readAll(app.path("language/" + l + "/Animation.txt"));
     EXPECT_TRUE(AnimationInstall::installOnComputer(a26).isEmpty());
 
-    const QByteArray green = readFile(pkg + "/AnimData/26/flash/26_Green.swf");
-    EXPECT_EQ(readFile(app.path("videos/Animation/Green/26.swf")), green);
-    EXPECT_EQ(readFile(app.path("videos/Animation/Green/26.gif")), green); // what the player loads
-    EXPECT_EQ(readFile(app.path("videos/Animation/White/26.gif")),
-              readFile(pkg + "/AnimData/26/flash/26_White.swf"));
+    const QByteArray green = readAll(pkg + "/AnimData/26/flash/26_Green.swf");
+    EXPECT_EQ(readAll(app.path("videos/Animation/Green/26.swf")), green);
+    EXPECT_EQ(readAll(app.path("videos/Animation/Green/26.gif")), green); // what the player loads
+    EXPECT_EQ(readAll(app.path("videos/Animation/White/26.gif")),
+              readAll(pkg + "/AnimData/26/flash/26_White.swf"));
     for (const QString& l : TIniOptionsUpAnmi::languages()) {
         QStringList expected = IniFile::decode(before[l]).split('\n');
         expected[18] = TestPackages::catalogueLine(26, l);
-        EXPECT_EQ(IniFile::decode(readFile(app.path("language/" + l + "/Animation.txt"))),
+        EXPECT_EQ(IniFile::decode(readAll(app.path("language/" + l + "/Animation.txt"))),
                   expected.join('\n'))
             << l.toStdString();
     }
@@ -376,7 +371,7 @@ TEST(AnimationInstall, APackageDefaultLineKeepsEveryCatalogueButTheClipsGo)
         EXPECT_TRUE(notes[i].contains(TIniOptionsUpAnmi::languages()[i])) << i;
         EXPECT_TRUE(notes[i].contains("4 fields")) << notes[i].toStdString();
     }
-    EXPECT_EQ(readFile(app.path("videos/Animation/Green/30.swf")), "not a GIF");
+    EXPECT_EQ(readAll(app.path("videos/Animation/Green/30.swf")), "not a GIF");
     EXPECT_FALSE(QFileInfo::exists(app.path("videos/Animation/Green/30.gif")));
     EXPECT_FALSE(QFileInfo::exists(app.path("videos/Animation/White/30.swf")));
 }

@@ -73,6 +73,16 @@ inline std::vector<std::string> contentRows(const CrossEngine& e, int first, int
 
 using Rows = std::vector<std::string>;
 
+// The process clock made `clock`, at 09:05 on 10 Dec 2026 with this tick count, and the
+// default date and time separators; a ProcessStateGuard made before puts both back.
+inline void useFakeClock(FakeClock& clock, std::uint32_t ticks = 0)
+{
+    clock.current = QDateTime(QDate(2026, 12, 10), QTime(9, 5, 0));
+    clock.ticks = ticks;
+    setAppClock(&clock);
+    setLocaleSeparators(LocaleSeparators{});
+}
+
 // A width-8 engine on a fake clock and a plain canvas, counting OnReceiveState.
 class CrossEngineFixture : public ::testing::Test
 {
@@ -85,10 +95,7 @@ protected:
 
     void SetUp() override
     {
-        clock.current = QDateTime(QDate(2026, 12, 10), QTime(9, 5, 0));
-        clock.ticks = 100000;
-        setAppClock(&clock);
-        setLocaleSeparators(LocaleSeparators{});
+        useFakeClock(clock, 100000);
         e.setModeWidth(8);
         e.onReceiveState = [this] { ++events; };
     }

@@ -48,10 +48,7 @@ protected:
 
     void SetUp() override
     {
-        clock.current = QDateTime(QDate(2026, 12, 10), QTime(9, 5, 0));
-        clock.ticks = 50000;
-        setAppClock(&clock);
-        setLocaleSeparators(LocaleSeparators{});
+        useFakeClock(clock, 50000);
         cross.setModeWidth(8);
         cross.onTimerChanged = [this] {
             nextStep = clock.ticks + std::uint32_t(cross.timerInterval());

@@ -1,4 +1,5 @@
 #include "cross/StepSchedule.h"
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -49,6 +50,45 @@ TEST(StepSchedule, CoarseTimerKeepsThePaceOverASecond)
     for (int k = 1; k <= 64; ++k) // 64 ticks of 15.625 ms
         steps += s.due(std::uint32_t(k * 15625 / 1000));
     EXPECT_EQ(steps, 200);
+}
+
+// A step that restarts or stops the timer (the owner's handler of OnReceiveState) ends the
+// steps owed; one that leaves it running hears of every step owed.
+TEST(StepSchedule, ARunEndsWhenAStepRestartsOrStopsTheTimer)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(StepSchedule&)> onStep;
+        int ran;
+    } cases[] = {
+        {"left running", [](StepSchedule&) {}, 4},
+        {"restarted", [](StepSchedule& s) { s.start(228, 57); }, 1},
+        {"stopped", [](StepSchedule& s) { s.stop(); }, 1},
+    };
+    for (const auto& c : cases) {
+        StepSchedule s;
+        s.start(0, 57);
+        int steps = 0;
+        EXPECT_EQ(s.run(4 * 57,
+                        [&] {
+                            ++steps;
+                            c.onStep(s);
+                        }),
+                  c.ran)
+            << c.name;
+        EXPECT_EQ(steps, c.ran) << c.name;
+    }
+}
+
+TEST(StepSchedule, ARestartedTimerCountsFromItsNewStart)
+{
+    StepSchedule s;
+    s.start(0, 57);
+    EXPECT_EQ(s.run(4 * 57, [&] { s.start(4 * 57, 19); }), 1);
+    int steps = 0;
+    EXPECT_EQ(s.run(4 * 57 + 2 * 19, [&] { ++steps; }), 2);
+    EXPECT_EQ(steps, 2);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "cross/TCrossLed.h"
+#include "CrossTestSupport.h"
 #include "app/TMainFrm.h"
 #include "core/Clock.h"
 #include "support/TestAppDir.h"
@@ -39,12 +40,7 @@ class CrossWidgetTest : public ::testing::Test
 protected:
     ProcessStateGuard saved; // made before SetUp changes the clock and the separators
     FakeClock clock;
-    void SetUp() override
-    {
-        clock.current = QDateTime(QDate(2026, 12, 10), QTime(9, 5, 0));
-        setAppClock(&clock);
-        setLocaleSeparators(LocaleSeparators{});
-    }
+    void SetUp() override { useFakeClock(clock); }
 };
 
 TEST_F(CrossWidgetTest, CreateDefaultsThenDesignValues)

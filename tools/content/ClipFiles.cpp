@@ -160,6 +160,14 @@ bool cataloguesAgree(const QString& root, const QSet<int>& clips, QString* error
     return true;
 }
 
+// The labels of the contact sheets.
+QFont labelFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    return font;
+}
+
 // Every frame at the animation window's size, then the first again: the loop's seam.
 QImage frameSheet(const std::vector<QImage>& frames)
 {
@@ -170,9 +178,7 @@ QImage frameSheet(const std::vector<QImage>& frames)
                  QImage::Format_RGB32);
     sheet.fill(QColor(200, 200, 200));
     QPainter p(&sheet);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(13);
-    p.setFont(font);
+    p.setFont(labelFont());
     p.setPen(Qt::black);
     for (int k = 0; k < count; ++k) {
         const int x = gap + (k % perRow) * (big + gap);
@@ -237,9 +243,7 @@ bool writeClipSheets(const QString& root, const QString& folder)
                     QImage::Format_RGB32);
     overview.fill(QColor(200, 200, 200));
     QPainter sheet(&overview);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(13);
-    sheet.setFont(font);
+    sheet.setFont(labelFont());
     bool ok = true;
     for (std::size_t i = 0; i < clips.size(); ++i) {
         const ClipSpec& clip = clips[i];
