@@ -5,6 +5,7 @@
 #include "cross/GifPalette.h"
 #include "cross/GifTimeline.h"
 #include "cross/PreviewLayout.h"
+#include "cross/StepSchedule.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -143,7 +144,6 @@ private:
     Pixels indicesOf(const QImage& image, QRect part);
 
     void play(const ProgramSequencer::Entry& e);
-    void syncStepTimer();
     // When each timer fires next, on the export's clock; Never when it does not run.
     static constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
     std::int64_t stepDue() const;
@@ -169,12 +169,8 @@ private:
     std::unique_ptr<CrossEngine> engine_;
     ProgramSequencer sequencer_{{}, &clock_};
 
-    // The cross's step timer as the cross runs it: steps at origin + k x interval.
-    bool stepActive_ = false;
-    int stepInterval_ = 0;
-    std::uint32_t stepOrigin_ = 0;
-    std::int64_t stepsDone_ = 0;
-    quint64 timerStarts_ = 0;
+    // The cross's step timer, paced as the cross's widget paces it.
+    StepSchedule steps_;
     // The preview's entry timer: ticks each second from the entry's start.
     bool animActive_ = false;
     std::uint32_t animOrigin_ = 0;
@@ -309,23 +305,6 @@ void Exporter::compose(Pixels& out) const
     paintCorners(out, (*palette_)(0xFFFFFFu));
 }
 
-void Exporter::syncStepTimer()
-{
-    // As the cross's widget runs it: a running timer keeps its pace unless its interval changes.
-    if (engine_->timerRunning()) {
-        if (!stepActive_ || stepInterval_ != engine_->timerInterval()) {
-            stepActive_ = true;
-            stepInterval_ = engine_->timerInterval();
-            stepOrigin_ = clock_.ticks;
-            stepsDone_ = 0;
-            ++timerStarts_;
-        }
-    } else if (stepActive_) {
-        stepActive_ = false;
-        ++timerStarts_;
-    }
-}
-
 void Exporter::play(const ProgramSequencer::Entry& e)
 {
     if (e.index == 0 && entriesStarted_ > 0) {
@@ -362,8 +341,7 @@ void Exporter::play(const ProgramSequencer::Entry& e)
 
 std::int64_t Exporter::stepDue() const
 {
-    return stepActive_ ? std::int64_t(stepOrigin_) + (stepsDone_ + 1) * std::int64_t(stepInterval_)
-                       : Never;
+    return steps_.active() ? std::int64_t(steps_.nextDue()) : Never;
 }
 
 // The entry ends at the first whole second of its timer at or after its time.
@@ -440,9 +418,12 @@ GifExportResult Exporter::run(const QString& fileName)
     engine_->setClock(&clock_);
     engine_->setSeparators(job_.separators);
     ApplyCrossDesignValues(*engine_);
-    engine_->onTimerChanged = [this] { syncStepTimer(); };
+    const auto followTimer = [this] {
+        steps_.follow(engine_->timerRunning(), engine_->timerInterval(), clock_.ticks);
+    };
+    engine_->onTimerChanged = followTimer;
     engine_->onReceiveState = [this] { sequencer_.ReceiveState(true); };
-    syncStepTimer();
+    followTimer();
     if (canvas_->side != CrossSide)
         return fail(QStringLiteral("the cross cannot be drawn"));
     dark_.assign(std::size_t(CrossSide) * CrossSide, (*palette_)(0));
@@ -468,12 +449,8 @@ GifExportResult Exporter::run(const QString& fileName)
         const std::int64_t now = clock_.ticks;
         if (now >= entryDue())
             sequencer_.AnimTimerTimer();
-        if (!wrapped_ && now >= stepDue()) {
-            const quint64 run = timerStarts_;
-            engine_->SteptimeTimer();
-            if (timerStarts_ == run)
-                ++stepsDone_;
-        }
+        if (!wrapped_ && now >= stepDue())
+            steps_.run(clock_.ticks, [this] { engine_->SteptimeTimer(); });
         if (!wrapped_ && now >= clipDue()) {
             clipFrame_ = (clipFrame_ + 1) % clip_->shown.size();
             clipNext_ +=

@@ -10,7 +10,22 @@ void StepSchedule::start(std::uint32_t now, int interval)
     origin_ = now;
     interval_ = std::max(interval, 1);
     done_ = 0;
+    active_ = true;
     ++starts_;
+}
+
+bool StepSchedule::follow(bool running, int interval, std::uint32_t now)
+{
+    if (running) {
+        if (active_ && interval_ == interval)
+            return false;
+        start(now, interval);
+        return true;
+    }
+    if (!active_)
+        return false;
+    stop();
+    return true;
 }
 
 int StepSchedule::due(std::uint32_t now)

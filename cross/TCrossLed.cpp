@@ -29,15 +29,12 @@ TCrossLed::~TCrossLed()
 void TCrossLed::syncTimer()
 {
     // A 0 ms QTimer would fire on every pass of the event loop; speed 0 must never step.
-    if (engine_.timerRunning()) {
-        if (!FSteptime->isActive() || FSteptime->interval() != engine_.timerInterval()) {
-            FSteptime->start(engine_.timerInterval());
-            schedule_.start(appClock().tickCount(), engine_.timerInterval());
-        }
-    } else if (FSteptime->isActive()) {
+    if (!schedule_.follow(engine_.timerRunning(), engine_.timerInterval(), appClock().tickCount()))
+        return;
+    if (schedule_.active())
+        FSteptime->start(engine_.timerInterval());
+    else
         FSteptime->stop();
-        schedule_.stop();
-    }
 }
 
 void TCrossLed::changed()
