@@ -8,86 +8,27 @@
 //   playing; and the frames painted per second.
 // ORVANE_GRAB_DIR=<folder> saves the window as it opens and the player.
 // Run it on the platform to measure: offscreen by default, `xvfb-run -a` for a real X server.
+#include "BenchApp.h"
+#include "BenchSupport.h"
 #include "app/AppWindows.h"
 #include "app/TMainFrm.h"
 #include "core/AnimationCatalogue.h"
-#include "core/AppPaths.h"
-#include "core/Prompter.h"
-#include "core/TIniCrossConfigOptions.h"
 #include "cross/TFLCrossImage.h"
 #include "editors/FrmAnima.h"
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
 #include <QMovie>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
 
-void copyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + src.mid(from.size());
-        QDir().mkpath(QFileInfo(dst).path());
-        QFile::copy(src, dst);
-    }
-}
-
-// An app folder with the shipped language files and clips, the program pointed at it.
-struct BenchApp
-{
-    BenchApp()
-    {
-        for (const char* part : {"/language", "/videos"})
-            copyTree(QStringLiteral(ORVANE_APP_DIR) + QLatin1String(part),
-                     dir.path() + QLatin1String(part));
-        AppPaths::setAppDir(dir.path());
-        setPrompter(&prompts);
-        CrossConfig().LanguageValue = QStringLiteral("ENGLISH");
-    }
-    QTemporaryDir dir;
-    RecordingPrompter prompts;
-};
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::size_t(p * double(v.size() - 1) + 0.5)];
-}
-
 void BM_OpenAnimationWindow(benchmark::State& state)
 {
-    BenchApp app;
+    BenchApp app({"/language", "/videos"});
     AppWindows windows;
     TMainFrm* main = windows.mainFrm();
     main->show();
@@ -144,7 +85,7 @@ BENCHMARK(BM_OpenAnimationWindow)->UseManualTime()->Iterations(31)->Unit(benchma
 // CPU share of one core while a 96 x 96 clip plays at 100 % (arg 1) or nothing plays (arg 0).
 void BM_ClipPlayingCpu(benchmark::State& state)
 {
-    BenchApp app;
+    BenchApp app({"/language", "/videos"});
     const bool playing = state.range(0) == 1;
     const AnimationCatalogue::Catalogue c = AnimationCatalogue::load("ENGLISH");
     if (c.count() == 0) {
@@ -167,11 +108,11 @@ void BM_ClipPlayingCpu(benchmark::State& state)
     for (auto _ : state) {
         frames = 0;
         QElapsedTimer t;
-        const double before = cpuSeconds();
+        const double before = processCpuSeconds();
         t.start();
         runFor(5000);
         wall = double(t.nsecsElapsed()) / 1e9;
-        cpu = cpuSeconds() - before;
+        cpu = processCpuSeconds() - before;
         state.SetIterationTime(wall);
     }
     state.counters["cpu_percent_of_a_core"] = 100.0 * cpu / wall;
@@ -190,11 +131,5 @@ BENCHMARK(BM_ClipPlayingCpu)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

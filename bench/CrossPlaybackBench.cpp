@@ -9,6 +9,7 @@
 //   one step, and how late each tick's last step ran against steps x interval.
 // ORVANE_GRAB_DIR=<folder> saves the cross at the hold of each style (speed 3).
 // One full pass per run: the whole set takes about three minutes.
+#include "BenchSupport.h"
 #include "core/Clock.h"
 #include "cross/TCrossLed.h"
 #include <QApplication>
@@ -20,20 +21,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-
-double threadCpuUs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
-}
 
 struct Tick
 {
@@ -308,13 +301,5 @@ void printTable()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    registerAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    printTable();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv, registerAll, printTable);
 }

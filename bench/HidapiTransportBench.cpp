@@ -8,6 +8,7 @@
 //  - a wait of the full bound for a silent cross: the process's CPU;
 //  - idle: the process's CPU with one device open and nothing sent. This measures the read
 //    timeout over the shim's condition-variable wait, not a real hidraw node.
+#include "BenchSupport.h"
 #include "core/SendState.h"
 #include "core/TIniCrossConfigOptions.h"
 #include "hidapi_shim/HidapiShim.h"
@@ -23,20 +24,11 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <random>
-#include <sys/resource.h>
 #include <thread>
 
 namespace {
 
 const std::string Serial = "00000-0000";
-
-double processCpuMs()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
-           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
 
 std::int64_t nowNs()
 {
@@ -228,9 +220,5 @@ BENCHMARK(BM_IdleOneDeviceOpen)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -11,86 +11,28 @@
 // and the first text seen playing for a second.
 // Run it on the platform to measure: offscreen by default, `xvfb-run -a -s "-screen 0
 // 1280x1024x24"` for a real X server.
+#include "BenchApp.h"
 #include "BenchProgram.h"
+#include "BenchSupport.h"
 #include "app/AppWindows.h"
 #include "app/TMainFrm.h"
 #include "core/AnimationCatalogue.h"
-#include "core/AppPaths.h"
 #include "core/Clock.h"
-#include "core/Prompter.h"
-#include "core/TIniCrossConfigOptions.h"
 #include "cross/TCrossLed.h"
 #include "cross/TFLCrossImage.h"
 #include "cross/TfrmPlayProgram.h"
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <set>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
-
-void copyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + src.mid(from.size());
-        QDir().mkpath(QFileInfo(dst).path());
-        QFile::copy(src, dst);
-    }
-}
-
-struct BenchApp
-{
-    BenchApp()
-    {
-        for (const char* part : {"/language", "/videos", "/pictures"})
-            copyTree(QStringLiteral(ORVANE_APP_DIR) + QLatin1String(part),
-                     dir.path() + QLatin1String(part));
-        AppPaths::setAppDir(dir.path());
-        setPrompter(&prompts);
-        CrossConfig().LanguageValue = QStringLiteral("ENGLISH");
-        CrossConfig().MasterCrossValue = QStringLiteral("QV014-0001"); // no enrolment window
-    }
-    QTemporaryDir dir;
-    RecordingPrompter prompts;
-};
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::size_t(p * double(v.size() - 1) + 0.5)];
-}
 
 struct PreviewBench
 {
@@ -114,7 +56,8 @@ struct PreviewBench
         QApplication::sendEvent(w, &release);
     }
 
-    BenchApp app;
+    BenchApp app{{"/language", "/videos", "/pictures"},
+                 QStringLiteral("QV014-0001")}; // no enrolment window
     AppWindows windows;
     TMainFrm* main = nullptr;
     TfrmPlayProgram* preview = nullptr;
@@ -247,11 +190,11 @@ void BM_PreviewPlayingCpu(benchmark::State& state)
         });
         counter.start(500);
         QElapsedTimer t;
-        const double before = cpuSeconds();
+        const double before = processCpuSeconds();
         t.start();
         runFor(60000);
         wall = double(t.nsecsElapsed()) / 1e9;
-        cpu = cpuSeconds() - before;
+        cpu = processCpuSeconds() - before;
         state.SetIterationTime(wall);
         state.counters["cross_steps_per_s"] = double(b.preview->crsld1->stepsRun() - steps) / wall;
         b.close();
@@ -268,11 +211,11 @@ void BM_IdleMainWindowCpu(benchmark::State& state)
     double cpu = 0, wall = 0;
     for (auto _ : state) {
         QElapsedTimer t;
-        const double before = cpuSeconds();
+        const double before = processCpuSeconds();
         t.start();
         runFor(20000);
         wall = double(t.nsecsElapsed()) / 1e9;
-        cpu = cpuSeconds() - before;
+        cpu = processCpuSeconds() - before;
         state.SetIterationTime(wall);
     }
     state.counters["cpu_percent_of_a_core"] = 100.0 * cpu / wall;
@@ -290,11 +233,5 @@ BENCHMARK(BM_PreviewPlayingCpu)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // Program files of the largest program: 44 entries of 900 characters each. Saving and opening
 // our own table (goal: under 50 ms each), and opening a legacy table through the helper in its
 // child process (goal: under 300 ms). The medians are what count.
+#include "BenchSupport.h"
 #include "LegacyTableWriter.h"
 #include "core/LegacyTable.h"
 #include "core/ProgramFile.h"
@@ -89,9 +90,5 @@ BENCHMARK(BM_OpenLegacyProgram44)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // (3 ms), of which the host may take at most 200 us. The simulator runs on the same thread,
 // so its own reassembly and answer count too: the figures are an upper bound. The first frame
 // of each program, which shows the progress window, is reported on its own.
+#include "BenchSupport.h"
 #include "core/AnimationTables.h"
 #include "core/Prompter.h"
 #include "core/SendState.h"
@@ -16,20 +17,11 @@
 #include <QApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <ctime>
 
 namespace {
 
 constexpr int Crosses = 10;
 constexpr int Entries = 44;
-
-double threadCpuUs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
-}
 
 // The program's sender, noting the CPU spent on each frame: from the end of the frame before
 // (so the payload built in between counts) to its own acknowledgement.
@@ -144,12 +136,6 @@ BENCHMARK(BM_WholeProgramToTenCrosses)->Iterations(5)->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    setPrompter(nullptr); // records, never blocks
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // A prompter that records, never blocks.
+    return runBenchmarks<QApplication>(argc, argv, [] { setPrompter(nullptr); });
 }

@@ -1,5 +1,6 @@
 // The host's own cost of one acknowledged frame against a transmitter that answers at once,
 // and the CPU the process spends while a wait runs into its bound with no answer.
+#include "BenchSupport.h"
 #include "core/SendState.h"
 #include "core/TIniCrossConfigOptions.h"
 #include "link/DeviceLink.h"
@@ -8,7 +9,6 @@
 #include "link/SimTransmitter.h"
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -31,14 +31,6 @@ struct Rig
         QCoreApplication::processEvents();
     }
 };
-
-double processCpuMs()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
-           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
 
 // Build and stuff a brightness frame, write it, take the answer, log both lines.
 void BM_AcknowledgedFrame(benchmark::State& state)
@@ -85,9 +77,5 @@ BENCHMARK(BM_SilentWait)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealT
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -6,7 +6,6 @@
 #include "core/WaitWithMessages.h"
 #include "link/DeviceLink.h"
 #include "link/UpgradeSequences.h"
-#include "settings/CrossRegister.h"
 #include "ui/ControlKind.h"
 #include "ui/Styles.h"
 #include "ui/WindowPlacement.h"
@@ -118,9 +117,8 @@ void TfrmUpgrade::FormShow()
     btn2->setEnabled(false);
     btn3->setEnabled(false);
     NextGrid1->setRowCount(0);
-    for (const QStringList& line : RegisterFile::load(CrossRegister::slaveFile()))
-        if (line.size() > CrossRegister::ColSerial && !line.at(CrossRegister::ColSerial).isEmpty())
-            addRow(line.at(CrossRegister::ColSerial));
+    for (const QString& serial : Upgrade::GridSerials())
+        addRow(serial);
 }
 
 void TfrmUpgrade::addRow(const QString& serial)
@@ -218,12 +216,9 @@ void TfrmUpgrade::btn2Click()
     packageFolder_ = unpacked.folder;
     const QChar separator = VersionSeparator();
     const std::vector<Upgrade::Row> grid = rows();
-    for (std::size_t r = 0; r < grid.size(); ++r) {
-        const double version = FirmwareVersionOf(
-            FindFirmwareImage(packageFolder_, Upgrade::modelPrefix(grid[r].serial)));
-        if (version != 0)
-            setCell(int(r), ColNew, NewVersionText(version, separator));
-    }
+    for (std::size_t r = 0; r < grid.size(); ++r)
+        setCell(int(r), ColNew,
+                Upgrade::PackageVersionText(packageFolder_, grid[r].serial, separator));
     updateLoadButton();
     const QStringList notes = AnimationInstall::check(packageFolder_);
     if (!notes.isEmpty())

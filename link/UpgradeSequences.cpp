@@ -3,6 +3,7 @@
 #include "core/AnimationInstall.h"
 #include "link/DataDecode.h"
 #include "link/DeviceAnswers.h"
+#include "settings/CrossRegister.h"
 #include <cmath>
 
 namespace Upgrade {
@@ -80,6 +81,22 @@ std::string wireSerial(const QString& serial)
 QString modelPrefix(const QString& serial)
 {
     return serial.left(3);
+}
+
+QStringList GridSerials()
+{
+    QStringList serials;
+    for (const QStringList& line : RegisterFile::load(CrossRegister::slaveFile()))
+        if (line.size() > CrossRegister::ColSerial && !line.at(CrossRegister::ColSerial).isEmpty())
+            serials << line.at(CrossRegister::ColSerial);
+    return serials;
+}
+
+QString PackageVersionText(const QString& packageFolder, const QString& serial,
+                           QChar decimalSeparator)
+{
+    const double version = FirmwareVersionOf(FindFirmwareImage(packageFolder, modelPrefix(serial)));
+    return version != 0 ? NewVersionText(version, decimalSeparator) : QString();
 }
 
 bool QueryVersions(CommandSender& sender, std::vector<Row>& rows, QChar decimalSeparator,

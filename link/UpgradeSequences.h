@@ -54,6 +54,14 @@ std::string wireSerial(const QString& serial);
 // P, the first three characters of a serial: the model its firmware and animations are for.
 QString modelPrefix(const QString& serial);
 
+// The serials of the upgrade grid's rows: those of the enrolled slave crosses, in the
+// register's order; a line without a serial gives no row.
+QStringList GridSerials();
+// The package's version for the cross's model, as the grid shows it; empty when the package
+// holds no firmware image with a version for that model.
+QString PackageVersionText(const QString& packageFolder, const QString& serial,
+                           QChar decimalSeparator);
+
 // Asks each ticked row's cross for its hardware version, in order, until one does not answer;
 // each answer goes into the row's current version (rowChanged is told which row). True when
 // at least one cross answered.

@@ -3,6 +3,7 @@
 // simulated transmitter runs the sequences end to end through the transport.
 #include "link/CommandSequences.h"
 #include "LinkFixture.h"
+#include "RecordingSender.h"
 #include "core/AnimationTables.h"
 #include "core/Clock.h"
 #include <functional>
@@ -10,43 +11,6 @@
 namespace {
 
 using Cmd = TProgramSendCmd;
-
-struct Sent
-{
-    Cmd cmd;
-    ByteArray payload;
-    std::string serial;
-    bool showProgress;
-};
-
-class RecordingSender final : public CommandSender
-{
-public:
-    std::vector<Sent> sent;
-    // Whether the cross acknowledges; everything is acknowledged by default.
-    std::function<bool(const Sent&)> acknowledges = [](const Sent&) { return true; };
-
-    bool send(Cmd cmd, const ByteArray& payload, const std::string& serial,
-              bool showProgress) override
-    {
-        sent.push_back({cmd, payload, serial, showProgress});
-        return acknowledges(sent.back());
-    }
-    std::vector<Cmd> commands() const
-    {
-        std::vector<Cmd> out;
-        for (const Sent& s : sent)
-            out.push_back(s.cmd);
-        return out;
-    }
-    std::vector<std::string> serials() const
-    {
-        std::vector<std::string> out;
-        for (const Sent& s : sent)
-            out.push_back(s.serial);
-        return out;
-    }
-};
 
 // The wire bytes of one target's whole program with three entries.
 const std::vector<std::uint8_t> ProgramOfThree = {0xC9, 0xC1, 0xC2, 0xC4, 0xC7, 0xC6,

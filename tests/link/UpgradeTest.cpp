@@ -3,12 +3,14 @@
 // transmitter, on real packages unpacked from real archives.
 #include "HexBytes.h"
 #include "LinkFixture.h"
+#include "RecordingSender.h"
 #include "core/AppPaths.h"
 #include "core/IniFile.h"
 #include "core/TIniOptionsUpAnmi.h"
 #include "core/UpgradePackage.h"
 #include "link/DataDecode.h"
 #include "link/UpgradeSequences.h"
+#include "settings/CrossRegister.h"
 #include "support/UpgradePackageBuilder.h"
 #include <QDirIterator>
 #include <functional>
@@ -16,33 +18,6 @@
 namespace {
 
 using Cmd = TProgramSendCmd;
-
-struct Sent
-{
-    Cmd cmd;
-    ByteArray payload;
-    std::string serial;
-};
-
-class RecordingSender final : public CommandSender
-{
-public:
-    std::vector<Sent> sent;
-    std::function<bool(const Sent&)> acknowledges = [](const Sent&) { return true; };
-    bool send(Cmd cmd, const ByteArray& payload, const std::string& serial, bool) override
-    {
-        sent.push_back({cmd, payload, serial});
-        return acknowledges(sent.back());
-    }
-    // "QV0:D4" per frame: the serial's model and the wire byte.
-    std::vector<std::string> trace() const
-    {
-        std::vector<std::string> out;
-        for (const Sent& s : sent)
-            out.push_back(s.serial.substr(0, 3) + ":" + hexText({GetCmd2Byte(s.cmd)}));
-        return out;
-    }
-};
 
 std::vector<std::string> repeat(const std::string& item, int n)
 {
@@ -55,6 +30,21 @@ std::vector<std::string> join(std::initializer_list<std::vector<std::string>> pa
     for (const auto& p : parts)
         out.insert(out.end(), p.begin(), p.end());
     return out;
+}
+
+// The trace of a whole upgrade of the QV and KM rows of the standard package, the QV image
+// taking qvImageFrames firmware frames (its three chunks and any repeated ones): for each
+// model its image, the switch, the end, each of its animations' chunks, the end.
+std::vector<std::string> bothRowsUpgraded(int qvImageFrames)
+{
+    return join({repeat("QV0:D4", qvImageFrames),
+                 {"QV0:D5", "QV0:D7"},
+                 repeat("QV0:E7", 2),
+                 {"QV0:D7"},
+                 repeat("KM0:D4", 3),
+                 {"KM0:D5", "KM0:D7"},
+                 repeat("KM0:E7", 4),
+                 {"KM0:D7"}});
 }
 
 QByteArray readFile(const QString& path)
@@ -286,14 +276,7 @@ TEST_F(UploadOrder, TwoModelsEachWithItsImageAndItsAnimations)
     EXPECT_EQ(out.upgraded, 2);
     EXPECT_TRUE(out.notes.isEmpty()) << out.notes.join('\n').toStdString();
     // 503 bytes: three chunks; then the switch, the end, each animation in two chunks, the end.
-    EXPECT_EQ(sender.trace(), join({repeat("QV0:D4", 3),
-                                    {"QV0:D5", "QV0:D7"},
-                                    repeat("QV0:E7", 2),
-                                    {"QV0:D7"},
-                                    repeat("KM0:D4", 3),
-                                    {"KM0:D5", "KM0:D7"},
-                                    repeat("KM0:E7", 4),
-                                    {"KM0:D7"}}));
+    EXPECT_EQ(sender.trace(), bothRowsUpgraded(3));
     EXPECT_EQ(waits, (std::vector<int>{Upgrade::FirmwareSwitchMs, Upgrade::FirmwareSwitchMs,
                                        Upgrade::FinishMs}));
     // h = 25: each row's chunks fill its first quarter of a half.
@@ -374,15 +357,7 @@ TEST_F(UploadOrder, FailuresEndEverything)
          [n = 0](const Sent& s) mutable {
              return s.cmd != Cmd::TCmd_TransportFirmware || s.payload[4] != 0xFB || ++n >= 3;
          },
-         join({repeat("QV0:D4", 5),
-               {"QV0:D5", "QV0:D7"},
-               repeat("QV0:E7", 2),
-               {"QV0:D7"},
-               repeat("KM0:D4", 3),
-               {"KM0:D5", "KM0:D7"},
-               repeat("KM0:E7", 4),
-               {"KM0:D7"}}),
-         Upgrade::Result::Complete},
+         bothRowsUpgraded(5), Upgrade::Result::Complete},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -404,6 +379,28 @@ TEST_F(UploadOrder, AnImageGoneSinceItWasShownSendsNothing)
     QDir(folder + "/bin").removeRecursively();
     EXPECT_EQ(upload({{true, QV, "1.5", "2.000"}}).result, Upgrade::Result::Failed);
     EXPECT_TRUE(sender.sent.empty());
+}
+
+TEST(UpgradeGrid, RowsAreTheEnrolledSlaveSerials)
+{
+    TestAppDir app(false);
+    EXPECT_TRUE(Upgrade::GridSerials().isEmpty()); // nothing enrolled yet
+    ASSERT_TRUE(
+        RegisterFile::save(CrossRegister::slaveFile(), {{"1", "QV014-0001", "0", "1", "0", "1"},
+                                                        {"2", "", "0", "0", "0", "1"},
+                                                        {"3"},
+                                                        {"4", "KM010-0006", "0", "0", "0", "1"}}));
+    EXPECT_EQ(Upgrade::GridSerials(), (QStringList{"QV014-0001", "KM010-0006"}));
+}
+
+TEST(UpgradeGrid, NewVersionOfEachModelInThePackage)
+{
+    TestAppDir app(false);
+    const QString folder = unpackStandard(app.path());
+    EXPECT_EQ(Upgrade::PackageVersionText(folder, QV, '.'), "2.000");
+    EXPECT_EQ(Upgrade::PackageVersionText(folder, KM, ','), "2,000");
+    EXPECT_EQ(Upgrade::PackageVersionText(folder, "AB123-0042", '.'), ""); // no image for it
+    EXPECT_EQ(Upgrade::PackageVersionText(app.path("nowhere"), QV, '.'), "");
 }
 
 // Against the simulated transmitter: the crosses answer the version query and take the chunks.
