@@ -186,8 +186,7 @@ TfrmAnimationWnd::TfrmAnimationWnd(EditorHost* host, QWidget* mainWindow)
     Panel2->setGeometry(553, 8, 286, 22);
     ListView2 = makeList(this, "ListView2", {553, 34, 286, 482});
     for (QLabel* header : {Panel1, Panel2})
-        header->setStyleSheet(
-            QStringLiteral("color: black; background-color: white; border: 1px solid #c0c0c0;"));
+        header->setStyleSheet(headerPanelStyle());
     ListView1->setItemDelegate(new AnimationItemDelegate(choices_, true, ListView1));
     ListView2->setItemDelegate(new AnimationItemDelegate(choices_, false, ListView2));
 
@@ -237,13 +236,7 @@ QTreeWidget* TfrmAnimationWnd::makeList(QWidget* parent, const char* name, QRect
 
 QSlider* TfrmAnimationWnd::makeBar(const char* name, QLabel*& minus, QLabel*& plus)
 {
-    auto* bar = named(new QSlider(Qt::Horizontal, cxgrpbxA), name, ControlKind::None);
-    bar->setRange(1, 5);
-    bar->setValue(3);
-    bar->setPageStep(1);
-    bar->setSingleStep(1);
-    bar->setTickInterval(1);
-    bar->setTickPosition(QSlider::TicksBothSides);
+    QSlider* bar = levelBar(cxgrpbxA, name);
     minus = new QLabel(QStringLiteral("-"), cxgrpbxA);
     plus = new QLabel(QStringLiteral("+"), cxgrpbxA);
     for (QLabel* l : {minus, plus}) {
