@@ -242,12 +242,18 @@ void TEditorFrameBase::rb4Click()
 
 // --- building -----------------------------------------------------------------------------
 
-QLabel* TEditorFrameBase::addHeader(const char* name, const QString& caption, int height)
+QLabel* TEditorFrameBase::makeHeader(const char* name, const QString& caption)
 {
     auto* header = named(new QLabel(caption, this), name, ControlKind::Panel);
     header->setAlignment(Qt::AlignCenter);
     header->setFont(comicFont());
     header->setStyleSheet(headerPanelStyle());
+    return header;
+}
+
+QLabel* TEditorFrameBase::addHeader(const char* name, const QString& caption, int height)
+{
+    QLabel* header = makeHeader(name, caption);
     addWidget(header, height);
     return header;
 }
@@ -374,21 +380,14 @@ QSlider* TEditorFrameBase::makeBar(QWidget* parent, const char* name, QLabel* he
 
 void TEditorFrameBase::addSpeedBar(QWidget* parent)
 {
-    pnlSpeed = named(new QLabel(QStringLiteral("SPEED"), this), "pnlSpeed", ControlKind::Panel);
-    pnlSpeed->setAlignment(Qt::AlignCenter);
-    pnlSpeed->setFont(comicFont());
-    pnlSpeed->setStyleSheet(headerPanelStyle());
+    pnlSpeed = makeHeader("pnlSpeed", QStringLiteral("SPEED"));
     trckbrSpeed = makeBar(parent, "trckbrSpeed", pnlSpeed);
     connect(trckbrSpeed, &QSlider::valueChanged, this, &TEditorFrameBase::trckbrSpeedChange);
 }
 
 void TEditorFrameBase::addDelayBar(QWidget* parent)
 {
-    pnlDlay =
-        named(new QLabel(QStringLiteral("DISPLAY TIME"), this), "pnlDlay", ControlKind::Panel);
-    pnlDlay->setAlignment(Qt::AlignCenter);
-    pnlDlay->setFont(comicFont());
-    pnlDlay->setStyleSheet(headerPanelStyle());
+    pnlDlay = makeHeader("pnlDlay", QStringLiteral("DISPLAY TIME"));
     trckbrDelay = makeBar(parent, "trckbrDelay", pnlDlay);
     connect(trckbrDelay, &QSlider::valueChanged, this, &TEditorFrameBase::trckbrDelayChange);
 }

@@ -426,15 +426,20 @@ void TfrmAnimationWnd::repaintLists()
     ListView2->viewport()->update();
 }
 
+void TfrmAnimationWnd::setCheckedQuietly(QTreeWidgetItem* item, bool on)
+{
+    ++syncing_;
+    setChecked(item, on);
+    --syncing_;
+}
+
 // The master list's tick changes, then its handler runs.
 void TfrmAnimationWnd::setMasterTicked(int index, bool on)
 {
     QTreeWidgetItem* item = lv1->topLevelItem(index);
     if (!item || (item->checkState(0) == Qt::Checked) == on)
         return;
-    ++syncing_;
-    setChecked(item, on);
-    --syncing_;
+    setCheckedQuietly(item, on);
     lv1ItemChecked(index);
 }
 
@@ -448,9 +453,7 @@ void TfrmAnimationWnd::lv1ItemChecked(int index)
     if (!IsInitComplete)
         return;
     if (tick == AnimationChoiceList::Tick::Refused) {
-        ++syncing_;
-        setChecked(item, false);
-        --syncing_;
+        setCheckedQuietly(item, false);
         prompter().message(lbl5->text());
         return;
     }
@@ -492,9 +495,7 @@ void TfrmAnimationWnd::Sync_LstItemChecked(QTreeWidget* list, QTreeWidgetItem* i
     if (syncing_ || !item)
         return;
     if (!IsCanAppend()) {
-        ++syncing_;
-        setChecked(item, false);
-        --syncing_;
+        setCheckedQuietly(item, false);
         list->viewport()->update();
         return;
     }
@@ -505,9 +506,7 @@ void TfrmAnimationWnd::Sync_LstItemChecked(QTreeWidget* list, QTreeWidgetItem* i
         lv1Click();
         list->setCurrentItem(item);
         // A refused tick leaves the visible list too.
-        ++syncing_;
-        setChecked(item, choices_.ticked(index));
-        --syncing_;
+        setCheckedQuietly(item, choices_.ticked(index));
     }
     if (IsNeedUpdate())
         repaintLists();
