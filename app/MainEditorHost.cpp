@@ -7,10 +7,7 @@
 
 std::vector<TCrossProgramData> MainEditorHost::programEntries() const
 {
-    std::vector<TCrossProgramData> out;
-    for (const TCrossProgramData* r : main_.programList().records())
-        out.push_back(*r);
-    return out;
+    return main_.programList().entries();
 }
 
 bool MainEditorHost::AddToList(const TDataClass& MyProgram)

@@ -9,6 +9,7 @@
 #include "core/TIniCrossConfigOptions.h"
 #include "cross/TCrossLed.h"
 #include "cross/TFLCrossImage.h"
+#include "editors/EditorRules.h"
 #include "ui/ApplyLanguage.h"
 #include "ui/ControlKind.h"
 #include "ui/Styles.h"
@@ -30,11 +31,6 @@
 #include <QUrl>
 
 namespace {
-QString blackOnWhite()
-{
-    return QStringLiteral("color: black; background-color: white;");
-}
-
 QFrame* areaPanel(QWidget* parent, const char* name, int x, int width)
 {
     auto* area = new QFrame(parent);
@@ -50,7 +46,7 @@ QLabel* headerPanel(QWidget* parent, const char* name, const QString& caption, i
     header->setGeometry(0, 0, width, 27);
     header->setAlignment(Qt::AlignCenter);
     header->setFont(comicFont());
-    header->setStyleSheet(blackOnWhite() + QStringLiteral("border: 1px solid #c0c0c0;"));
+    header->setStyleSheet(headerPanelStyle());
     return header;
 }
 
@@ -540,24 +536,6 @@ void TMainFrm::chklst1Click()
         chklst1->setFocus();
 }
 
-int TMainFrm::functionButtonOf(TProgram kind)
-{
-    switch (kind) {
-    case TAnimation:
-        return 1;
-    case TTime:
-        return 2;
-    case TDate:
-        return 3;
-    case TTem:
-        return 4;
-    case TText1:
-        return 5;
-    default:
-        return 0;
-    }
-}
-
 // The editor frame bound to an entry that is deleted, cleared away or no longer selected must
 // not write into another one.
 void TMainFrm::closeBoundFrame()
@@ -676,62 +654,36 @@ void TMainFrm::btnfunc1Click()
         showAnimationWnd();
 }
 
-namespace {
-// A new entry of a function button: green on green, mini cross shown, not reversed, ticked,
-// speed and display time at level 3.
-TDataClass newEntry(TProgram kind, const QString& name, const QString& content,
-                    TProgramFontSizeAAA size, int showStyle)
-{
-    TDataClass d;
-    d.ProgramStyle = kind;
-    d.ProgramName = name;
-    d.ProgramContent = content;
-    d.ProgramSpeed = 3;
-    d.ProgramDelay = 3;
-    d.MiniCrossVisible = true;
-    d.MiniCrossColor = clLime;
-    d.TextColor = clLime;
-    d.ProgramFontSize = size;
-    d.ProramShowStyle = showStyle;
-    d.ProgramReversed = false;
-    d.ProgramChecked = true;
-    return d;
-}
-} // namespace
-
-void TMainFrm::startNewEntry(const TDataClass& entry, int button)
+void TMainFrm::startNewEntry(TProgram kind)
 {
     if (SendRunning() || !createEditorFrame)
         return;
-    TEditorFrame* frame = createEditorFrame(entry.ProgramStyle);
+    TEditorFrame* frame = createEditorFrame(kind);
     if (!frame)
         return;
     ShowEditorFrame(frame, QString::fromLatin1(frame->metaObject()->className()));
-    InitProgram(entry);
-    ChgBtnColr(button);
+    InitProgram(newFunctionEntry(kind, list_));
+    ChgBtnColr(functionButtonOf(kind));
 }
 
 void TMainFrm::btnfunc2Click()
 {
-    startNewEntry(newEntry(TTime, QStringLiteral("Time"), QStringLiteral("Time"), mbmid, 1), 2);
+    startNewEntry(TTime);
 }
 
 void TMainFrm::btnfunc3Click()
 {
-    startNewEntry(newEntry(TDate, QStringLiteral("DATE"), QStringLiteral("DATE"), mbbig, 3), 3);
+    startNewEntry(TDate);
 }
 
 void TMainFrm::btnfunc4Click()
 {
-    startNewEntry(
-        newEntry(TTem, QStringLiteral("Temperature"), QStringLiteral("Temperature"), mbmid, 1), 4);
+    startNewEntry(TTem);
 }
 
 void TMainFrm::btnfunc5Click()
 {
-    // Named after the number of entries the list holds now: Text.0 in an empty list.
-    startNewEntry(
-        newEntry(TText1, QStringLiteral("Text.%1").arg(list_.count()), QString(), mbsmall, 3), 5);
+    startNewEntry(TText1);
 }
 
 // The main window's cross simply loops the entry an editor shows.

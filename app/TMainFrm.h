@@ -217,10 +217,7 @@ private:
     void enableFunctionButtons();
     // A function button's new entry: its editor frame, the entry's first values, the button
     // marked as the current one.
-    void startNewEntry(const TDataClass& entry, int button);
-    // Number of the function button of a kind (1 animation … 5 text); 0 for a kind without an
-    // editor.
-    static int functionButtonOf(TProgram kind);
+    void startNewEntry(TProgram kind);
 
     void setupDeviceLink();
     void setupProgramFiles();

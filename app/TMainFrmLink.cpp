@@ -116,9 +116,7 @@ template <typename Run> void runSequence(DeviceLink& link, Run run)
 
 void TMainFrm::SendProgram()
 {
-    std::vector<TCrossProgramData> entries;
-    for (const TCrossProgramData* r : list_.records())
-        entries.push_back(*r);
+    std::vector<TCrossProgramData> entries = list_.entries();
     runSequence(*link_, [&](CommandSender& sender) {
         return Sequences::SendProgram(sender, TargetSerialList, std::move(entries));
     });

@@ -114,11 +114,6 @@ QPixmap colourPicture(bool text, TColor colour)
     }
     return pm;
 }
-
-QString headerStyle()
-{
-    return QStringLiteral("color: black; background-color: white; border: 1px solid #c0c0c0;");
-}
 } // namespace
 
 TEditorFrameBase::TEditorFrameBase(const char* formName, EditorHost* host, QWidget* parent)
@@ -139,19 +134,7 @@ TEditorFrameBase::~TEditorFrameBase() = default;
 
 void TEditorFrameBase::init(const TDataClass& setData)
 {
-    // The twelve options, in the order the frames have always copied them.
-    FCurrentData.ProgramStyle = setData.ProgramStyle;
-    FCurrentData.ProgramName = setData.ProgramName;
-    FCurrentData.ProgramContent = setData.ProgramContent;
-    FCurrentData.ProgramSpeed = setData.ProgramSpeed;
-    FCurrentData.ProgramDelay = setData.ProgramDelay;
-    FCurrentData.MiniCrossVisible = setData.MiniCrossVisible;
-    FCurrentData.MiniCrossColor = setData.MiniCrossColor;
-    FCurrentData.TextColor = setData.TextColor;
-    FCurrentData.ProgramFontSize = setData.ProgramFontSize;
-    FCurrentData.ProramShowStyle = setData.ProramShowStyle;
-    FCurrentData.ProgramReversed = setData.ProgramReversed;
-    FCurrentData.ProgramChecked = setData.ProgramChecked;
+    FCurrentData.assign(setData);
     ShowVCl();
 }
 
@@ -159,17 +142,8 @@ void TEditorFrameBase::ShowVCl()
 {
     Editting = false;
     showOptions();
-    if (rbGMini) {
-        const ColourTabs shown{rbGMini->isChecked(), rbWMini->isChecked(), rbGText->isChecked(),
-                               rbWText->isChecked()};
-        const ColourTabs tabs = colourTabsOf(FCurrentData, shown);
-        if (tabs != shown) {
-            rbGMini->setChecked(tabs.greenMini);
-            rbWMini->setChecked(tabs.whiteMini);
-            rbGText->setChecked(tabs.greenText);
-            rbWText->setChecked(tabs.whiteText);
-        }
-    }
+    if (rbGMini)
+        showColourTabs(colourTabsOf(FCurrentData, shownColourTabs()));
     if (rb1) {
         (FCurrentData.MiniCrossVisible ? rb1 : rb2)->setChecked(true);
     }
@@ -225,16 +199,28 @@ void TEditorFrameBase::btnTabStyleClick(QObject* Sender)
 {
     if (!Editting || !rbGMini)
         return;
-    for (int tag = 0; tag < 4; ++tag) {
-        if (Sender != RzToolButton[tag + 1])
-            continue;
-        QRadioButton* radio[4] = {rbGMini, rbWMini, rbGText, rbWText};
-        const QSignalBlocker quiet(radio[tag]); // this handler is already running
-        radio[tag]->setChecked(true);
-    }
-    const ColourTabs checked{rbGMini->isChecked(), rbWMini->isChecked(), rbGText->isChecked(),
-                             rbWText->isChecked()};
+    ColourTabs checked = shownColourTabs();
+    for (int tag = 0; tag < 4; ++tag)
+        if (Sender == RzToolButton[tag + 1])
+            checked = checkByTag(checked, tag);
+    showColourTabs(checked);
     changeOption([&](TDataClass& d) { takeColourTabs(d, checked); });
+}
+
+ColourTabs TEditorFrameBase::shownColourTabs() const
+{
+    return {rbGMini->isChecked(), rbWMini->isChecked(), rbGText->isChecked(), rbWText->isChecked()};
+}
+
+void TEditorFrameBase::showColourTabs(ColourTabs tabs)
+{
+    QRadioButton* radio[4] = {rbGMini, rbWMini, rbGText, rbWText};
+    const bool on[4] = {tabs.greenMini, tabs.whiteMini, tabs.greenText, tabs.whiteText};
+    for (int i = 0; i < 4; ++i) {
+        // Quiet: the tab handler is running, or the frame is showing its entry.
+        const QSignalBlocker quiet(radio[i]);
+        radio[i]->setChecked(on[i]);
+    }
 }
 
 void TEditorFrameBase::rb1Click()
@@ -256,12 +242,18 @@ void TEditorFrameBase::rb4Click()
 
 // --- building -----------------------------------------------------------------------------
 
-QLabel* TEditorFrameBase::addHeader(const char* name, const QString& caption, int height)
+QLabel* TEditorFrameBase::makeHeader(const char* name, const QString& caption)
 {
     auto* header = named(new QLabel(caption, this), name, ControlKind::Panel);
     header->setAlignment(Qt::AlignCenter);
     header->setFont(comicFont());
-    header->setStyleSheet(headerStyle());
+    header->setStyleSheet(headerPanelStyle());
+    return header;
+}
+
+QLabel* TEditorFrameBase::addHeader(const char* name, const QString& caption, int height)
+{
+    QLabel* header = makeHeader(name, caption);
     addWidget(header, height);
     return header;
 }
@@ -369,13 +361,7 @@ QSlider* TEditorFrameBase::makeBar(QWidget* parent, const char* name, QLabel* he
     row->setContentsMargins(6, 0, 6, 0);
     auto* minus = new QLabel(QStringLiteral("-"), box);
     auto* plus = new QLabel(QStringLiteral("+"), box);
-    auto* bar = named(new QSlider(Qt::Horizontal, box), name, ControlKind::None);
-    bar->setRange(1, 5);
-    bar->setValue(3);
-    bar->setPageStep(1);
-    bar->setSingleStep(1);
-    bar->setTickInterval(1);
-    bar->setTickPosition(QSlider::TicksBothSides);
+    QSlider* bar = levelBar(box, name);
     row->addWidget(minus);
     row->addWidget(bar, 1);
     row->addWidget(plus);
@@ -394,21 +380,14 @@ QSlider* TEditorFrameBase::makeBar(QWidget* parent, const char* name, QLabel* he
 
 void TEditorFrameBase::addSpeedBar(QWidget* parent)
 {
-    pnlSpeed = named(new QLabel(QStringLiteral("SPEED"), this), "pnlSpeed", ControlKind::Panel);
-    pnlSpeed->setAlignment(Qt::AlignCenter);
-    pnlSpeed->setFont(comicFont());
-    pnlSpeed->setStyleSheet(headerStyle());
+    pnlSpeed = makeHeader("pnlSpeed", QStringLiteral("SPEED"));
     trckbrSpeed = makeBar(parent, "trckbrSpeed", pnlSpeed);
     connect(trckbrSpeed, &QSlider::valueChanged, this, &TEditorFrameBase::trckbrSpeedChange);
 }
 
 void TEditorFrameBase::addDelayBar(QWidget* parent)
 {
-    pnlDlay =
-        named(new QLabel(QStringLiteral("DISPLAY TIME"), this), "pnlDlay", ControlKind::Panel);
-    pnlDlay->setAlignment(Qt::AlignCenter);
-    pnlDlay->setFont(comicFont());
-    pnlDlay->setStyleSheet(headerStyle());
+    pnlDlay = makeHeader("pnlDlay", QStringLiteral("DISPLAY TIME"));
     trckbrDelay = makeBar(parent, "trckbrDelay", pnlDlay);
     connect(trckbrDelay, &QSlider::valueChanged, this, &TEditorFrameBase::trckbrDelayChange);
 }

@@ -117,6 +117,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The colour rows' radio buttons as checked now, and checked as given (no handler runs).
+    ColourTabs shownColourTabs() const;
+    void showColourTabs(ColourTabs tabs);
+    // A header panel, black on white, not yet placed.
+    QLabel* makeHeader(const char* name, const QString& caption);
     QSlider* makeBar(QWidget* parent, const char* name, QLabel* header);
     void applyTexts(const IniFile& file);
 

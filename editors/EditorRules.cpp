@@ -2,6 +2,61 @@
 #include "core/AnimationCatalogue.h"
 #include "core/Levels.h"
 
+int functionButtonOf(TProgram kind)
+{
+    switch (kind) {
+    case TAnimation:
+        return 1;
+    case TTime:
+        return 2;
+    case TDate:
+        return 3;
+    case TTem:
+        return 4;
+    case TText1:
+        return 5;
+    default:
+        return 0;
+    }
+}
+
+TDataClass newFunctionEntry(TProgram kind, const ProgramList& list)
+{
+    TDataClass d;
+    d.ProgramStyle = kind;
+    d.ProgramSpeed = 3;
+    d.ProgramDelay = 3;
+    d.MiniCrossVisible = true;
+    d.MiniCrossColor = clLime;
+    d.TextColor = clLime;
+    d.ProgramReversed = false;
+    d.ProgramChecked = true;
+    const auto set = [&d](const QString& name, const QString& content, TProgramFontSizeAAA size,
+                          int showStyle) {
+        d.ProgramName = name;
+        d.ProgramContent = content;
+        d.ProgramFontSize = size;
+        d.ProramShowStyle = showStyle;
+    };
+    switch (kind) {
+    case TTime:
+        set(QStringLiteral("Time"), QStringLiteral("Time"), mbmid, 1);
+        break;
+    case TDate:
+        set(QStringLiteral("DATE"), QStringLiteral("DATE"), mbbig, 3);
+        break;
+    case TTem:
+        set(QStringLiteral("Temperature"), QStringLiteral("Temperature"), mbmid, 1);
+        break;
+    case TText1:
+        set(list.newTextName(), QString(), mbsmall, 3);
+        break;
+    default:
+        break;
+    }
+    return d;
+}
+
 CrossPreview crossPreviewOf(const TCrossProgramData& e, bool withContent)
 {
     CrossPreview p;

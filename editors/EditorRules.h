@@ -1,11 +1,22 @@
 #pragma once
-// What the editor frames decide without a screen: the values the preview shows for an entry,
-// the clip an animation entry plays, and the colour tab rule.
+// What the editor frames decide without a screen: which editor an entry's kind has, the entry a
+// function button starts, the values the preview shows for an entry, the clip an animation
+// entry plays, and the colour tab rule.
 #include "core/ProgramData.h"
+#include "core/ProgramList.h"
 #include <QString>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+// The function button whose editor edits a kind: 1 ANIMATION, 2 TIME, 3 DATA, 4 TEMP.,
+// 5 TEXT1; 0 for a kind without an editor.
+int functionButtonOf(TProgram kind);
+
+// The entry the TIME, DATA, TEMP. or TEXT1 button starts: green on green, mini cross shown, not
+// reversed, ticked, speed and display time at level 3. The text entry takes the list's name for
+// a new text.
+TDataClass newFunctionEntry(TProgram kind, const ProgramList& list);
 
 // An entry as the simulated cross shows it: speed and delay converted from the entry's levels
 // (a level outside 1-5 counts as the nearest one).

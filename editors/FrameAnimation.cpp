@@ -98,20 +98,10 @@ void TfrmAnimation::init(const TDataClass& setData)
 {
     if (!loaded_)
         loadCatalogue(); // shown inside a window that is not visible yet
-    FCurrentData.ProgramStyle = setData.ProgramStyle;
-    FCurrentData.ProgramName = setData.ProgramName;
+    FCurrentData.assign(setData);
     // The name in the current language; an entry the catalogue has no place for keeps its own.
-    const auto k = AnimationCatalogue::positionOf(setData.ProgramName, lst1->count());
-    FCurrentData.ProgramContent = k ? lst1->item(*k - 1)->text() : setData.ProgramContent;
-    FCurrentData.ProgramSpeed = setData.ProgramSpeed;
-    FCurrentData.ProgramDelay = setData.ProgramDelay;
-    FCurrentData.MiniCrossVisible = setData.MiniCrossVisible;
-    FCurrentData.MiniCrossColor = setData.MiniCrossColor;
-    FCurrentData.TextColor = setData.TextColor;
-    FCurrentData.ProgramFontSize = setData.ProgramFontSize;
-    FCurrentData.ProramShowStyle = setData.ProramShowStyle;
-    FCurrentData.ProgramReversed = setData.ProgramReversed;
-    FCurrentData.ProgramChecked = setData.ProgramChecked;
+    if (const auto k = AnimationCatalogue::positionOf(setData.ProgramName, lst1->count()))
+        FCurrentData.ProgramContent = lst1->item(*k - 1)->text();
     initialised_ = true;
     ShowVCl();
 }

@@ -186,8 +186,7 @@ TfrmAnimationWnd::TfrmAnimationWnd(EditorHost* host, QWidget* mainWindow)
     Panel2->setGeometry(553, 8, 286, 22);
     ListView2 = makeList(this, "ListView2", {553, 34, 286, 482});
     for (QLabel* header : {Panel1, Panel2})
-        header->setStyleSheet(
-            QStringLiteral("color: black; background-color: white; border: 1px solid #c0c0c0;"));
+        header->setStyleSheet(headerPanelStyle());
     ListView1->setItemDelegate(new AnimationItemDelegate(choices_, true, ListView1));
     ListView2->setItemDelegate(new AnimationItemDelegate(choices_, false, ListView2));
 
@@ -237,13 +236,7 @@ QTreeWidget* TfrmAnimationWnd::makeList(QWidget* parent, const char* name, QRect
 
 QSlider* TfrmAnimationWnd::makeBar(const char* name, QLabel*& minus, QLabel*& plus)
 {
-    auto* bar = named(new QSlider(Qt::Horizontal, cxgrpbxA), name, ControlKind::None);
-    bar->setRange(1, 5);
-    bar->setValue(3);
-    bar->setPageStep(1);
-    bar->setSingleStep(1);
-    bar->setTickInterval(1);
-    bar->setTickPosition(QSlider::TicksBothSides);
+    QSlider* bar = levelBar(cxgrpbxA, name);
     minus = new QLabel(QStringLiteral("-"), cxgrpbxA);
     plus = new QLabel(QStringLiteral("+"), cxgrpbxA);
     for (QLabel* l : {minus, plus}) {
@@ -433,15 +426,20 @@ void TfrmAnimationWnd::repaintLists()
     ListView2->viewport()->update();
 }
 
+void TfrmAnimationWnd::setCheckedQuietly(QTreeWidgetItem* item, bool on)
+{
+    ++syncing_;
+    setChecked(item, on);
+    --syncing_;
+}
+
 // The master list's tick changes, then its handler runs.
 void TfrmAnimationWnd::setMasterTicked(int index, bool on)
 {
     QTreeWidgetItem* item = lv1->topLevelItem(index);
     if (!item || (item->checkState(0) == Qt::Checked) == on)
         return;
-    ++syncing_;
-    setChecked(item, on);
-    --syncing_;
+    setCheckedQuietly(item, on);
     lv1ItemChecked(index);
 }
 
@@ -455,9 +453,7 @@ void TfrmAnimationWnd::lv1ItemChecked(int index)
     if (!IsInitComplete)
         return;
     if (tick == AnimationChoiceList::Tick::Refused) {
-        ++syncing_;
-        setChecked(item, false);
-        --syncing_;
+        setCheckedQuietly(item, false);
         prompter().message(lbl5->text());
         return;
     }
@@ -499,9 +495,7 @@ void TfrmAnimationWnd::Sync_LstItemChecked(QTreeWidget* list, QTreeWidgetItem* i
     if (syncing_ || !item)
         return;
     if (!IsCanAppend()) {
-        ++syncing_;
-        setChecked(item, false);
-        --syncing_;
+        setCheckedQuietly(item, false);
         list->viewport()->update();
         return;
     }
@@ -512,9 +506,7 @@ void TfrmAnimationWnd::Sync_LstItemChecked(QTreeWidget* list, QTreeWidgetItem* i
         lv1Click();
         list->setCurrentItem(item);
         // A refused tick leaves the visible list too.
-        ++syncing_;
-        setChecked(item, choices_.ticked(index));
-        --syncing_;
+        setCheckedQuietly(item, choices_.ticked(index));
     }
     if (IsNeedUpdate())
         repaintLists();

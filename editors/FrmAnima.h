@@ -94,6 +94,8 @@ private:
     void selectMaster(int index);
     void setMasterTicked(int index, bool on);
     static void setChecked(QTreeWidgetItem* item, bool on);
+    // Sets the check state without running the window's tick handlers.
+    void setCheckedQuietly(QTreeWidgetItem* item, bool on);
     static int indexOf(const QTreeWidgetItem* item);
     void repaintLists();
 

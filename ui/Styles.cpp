@@ -1,5 +1,7 @@
 #include "ui/Styles.h"
+#include "ui/ControlKind.h"
 #include <QPalette>
+#include <QSlider>
 #include <QWidget>
 
 void setWhiteBackground(QWidget* widget)
@@ -23,4 +25,21 @@ QString areaButtonStyle(const QColor& caption)
                "QPushButton { color: %1; background-color: white; border: 1px solid #a0a0a0; }"
                "QPushButton:disabled { color: #a0a0a0; }")
         .arg(caption.name());
+}
+
+QString headerPanelStyle()
+{
+    return QStringLiteral("color: black; background-color: white; border: 1px solid #c0c0c0;");
+}
+
+QSlider* levelBar(QWidget* parent, const char* name)
+{
+    auto* bar = named(new QSlider(Qt::Horizontal, parent), name, ControlKind::None);
+    bar->setRange(1, 5);
+    bar->setValue(3);
+    bar->setPageStep(1);
+    bar->setSingleStep(1);
+    bar->setTickInterval(1);
+    bar->setTickPosition(QSlider::TicksBothSides);
+    return bar;
 }

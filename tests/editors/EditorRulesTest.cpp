@@ -1,6 +1,7 @@
 #include "editors/EditorRules.h"
 #include "support/TestAppDir.h"
 #include <gtest/gtest.h>
+#include <utility>
 
 TEST(EditorRules, ThePreviewGetsConvertedLevelsNearestForOthers)
 {
@@ -82,4 +83,51 @@ TEST(EditorRules, ColourTabs)
     keep.MiniCrossColor = 0x123456;
     takeColourTabs(keep, ColourTabs{});
     EXPECT_EQ(keep.MiniCrossColor, 0x123456u);
+}
+
+TEST(EditorRules, EachKindHasItsFunctionButton)
+{
+    const std::pair<TProgram, int> cases[] = {{TAnimation, 1}, {TTime, 2},       {TDate, 3},
+                                              {TTem, 4},       {TText1, 5},      {TText2, 0},
+                                              {TNone, 0},      {TProgram(42), 0}};
+    for (const auto& [kind, button] : cases)
+        EXPECT_EQ(functionButtonOf(kind), button) << int(kind);
+}
+
+TEST(EditorRules, AFunctionButtonStartsItsKindsEntry)
+{
+    ProgramList empty, six;
+    for (int i = 0; i < 6; ++i)
+        six.AddToList(TDataClass());
+    const struct
+    {
+        TProgram kind;
+        const ProgramList* list;
+        const char* name;
+        const char* content;
+        TProgramFontSizeAAA size;
+        int showStyle;
+    } cases[] = {
+        {TTime, &six, "Time", "Time", mbmid, 1},
+        {TDate, &six, "DATE", "DATE", mbbig, 3},
+        {TTem, &empty, "Temperature", "Temperature", mbmid, 1},
+        {TText1, &empty, "Text.0", "", mbsmall, 3},
+        {TText1, &six, "Text.6", "", mbsmall, 3},
+    };
+    for (const auto& c : cases) {
+        TDataClass expected;
+        expected.ProgramStyle = c.kind;
+        expected.ProgramName = QLatin1String(c.name);
+        expected.ProgramContent = QLatin1String(c.content);
+        expected.ProgramSpeed = 3;
+        expected.ProgramDelay = 3;
+        expected.MiniCrossVisible = true;
+        expected.MiniCrossColor = clLime;
+        expected.TextColor = clLime;
+        expected.ProgramFontSize = c.size;
+        expected.ProramShowStyle = c.showStyle;
+        expected.ProgramReversed = false;
+        expected.ProgramChecked = true;
+        EXPECT_EQ(newFunctionEntry(c.kind, *c.list), expected) << c.name;
+    }
 }
