@@ -7,6 +7,7 @@
 #include "app/TMainFrm.h"
 #include "app/TfrmStart.h"
 #include "core/AllFunctionsOption.h"
+#include "core/IniFile.h"
 #include "core/StartOptions.h"
 #include "core/TIniCrossConfigOptions.h"
 #include "core/WaitWithMessages.h"
@@ -85,8 +86,11 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    CrossConfig().LoadFromFile(TIniCrossConfigOptions::defaultFileName());
-    const bool allFunctions = readAllFunctionsOption(TIniCrossConfigOptions::defaultFileName());
+    // The configuration file read once for the settings and the AllFunctions switch.
+    IniFile config;
+    config.load(TIniCrossConfigOptions::defaultFileName()); // unreadable: every key at its default
+    CrossConfig().LoadSettings(&config);
+    const bool allFunctions = readAllFunctionsOption(config);
     MessageBoxPrompter boxes;
     setPrompter(&boxes);
     configureApplication();

@@ -629,7 +629,7 @@ void TMainFrm::btn1Click()
         Area_C->setEnabled(false);
         return;
     }
-    if (TargetSerialList.size() < 10)
+    if (!CrossesChosen())
         return;
     Area_B->setEnabled(true);
     btnfunc[1]->setEnabled(true);

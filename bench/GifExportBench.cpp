@@ -5,6 +5,7 @@
 // peak resident memory (the goal: under 200 MB; frames are streamed, never all held).
 // ORVANE_GIF_OUT=<folder> keeps the two GIFs there (plain.gif, scene.gif) to look at.
 #include "BenchProgram.h"
+#include "BenchSupport.h"
 #include "core/AnimationCatalogue.h"
 #include "core/AnimationTables.h"
 #include "core/AppPaths.h"
@@ -72,9 +73,5 @@ BENCHMARK(BM_ExportGif)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarks<QGuiApplication>(argc, argv);
 }

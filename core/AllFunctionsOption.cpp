@@ -5,5 +5,10 @@ bool readAllFunctionsOption(const QString& configFile)
 {
     IniFile ini;
     ini.load(configFile);
-    return ini.readInteger(QStringLiteral("Options"), QStringLiteral("AllFunctions"), 0) != 0;
+    return readAllFunctionsOption(ini);
+}
+
+bool readAllFunctionsOption(const IniFile& config)
+{
+    return config.readInteger(QStringLiteral("Options"), QStringLiteral("AllFunctions"), 0) != 0;
 }

@@ -5,5 +5,9 @@
 // keeps the line because IniFile keeps the lines it does not rewrite.
 #include <QString>
 
+class IniFile;
+
 // Off when the file, the section or the key is missing, or the value is not a number.
 bool readAllFunctionsOption(const QString& configFile);
+// The same from the configuration file read already.
+bool readAllFunctionsOption(const IniFile& config);

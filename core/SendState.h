@@ -6,6 +6,11 @@
 
 // Serials of the crosses chosen as targets, ten characters each, no separators.
 extern QByteArray TargetSerialList;
+// At least one cross is chosen: the list holds one whole serial.
+inline bool CrossesChosen()
+{
+    return TargetSerialList.size() >= 10;
+}
 
 extern bool AckReceived;
 extern std::mutex AckMutex;

@@ -49,12 +49,7 @@ TfrmUpgrade::TfrmUpgrade(DeviceLink* link, QWidget* parent)
     NextGrid1->setGeometry(Margin, 60, Inner, 154);
     NextGrid1->setHorizontalHeaderLabels(
         {QString(), QStringLiteral("SERIAL"), QStringLiteral("CURRENT"), QStringLiteral("NEW")});
-    NextGrid1->verticalHeader()->hide();
-    NextGrid1->verticalHeader()->setDefaultSectionSize(20);
-    NextGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    NextGrid1->setSelectionMode(QAbstractItemView::NoSelection);
-    NextGrid1->setFocusPolicy(Qt::NoFocus);
-    NextGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setDisplayGrid(NextGrid1, 20);
     NextGrid1->setColumnWidth(ColTick, 24);
     NextGrid1->horizontalHeader()->setSectionResizeMode(ColSerial, QHeaderView::Stretch);
     NextGrid1->setColumnWidth(ColCurrent, 80);

@@ -3,7 +3,6 @@
 #include "core/SendState.h"
 #include "core/TIniCrossConfigOptions.h"
 #include "link/DeviceLink.h"
-#include "settings/SerialEntry.h"
 
 namespace SettingsValues {
 
@@ -53,7 +52,7 @@ After sendToSelectedCrosses(DeviceLink& link, CommandSender& sender,
 {
     if (CompletingProgram)
         return After::Close; // the program transmission sends the value with the rest
-    if (!selectCrosses || !selectCrosses() || TargetSerialList.size() < SerialEntry::SerialLength)
+    if (!selectCrosses || !selectCrosses() || !CrossesChosen())
         return After::StayOpen;
     Sequences::Outcome outcome;
     {

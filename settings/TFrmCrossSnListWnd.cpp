@@ -35,12 +35,7 @@ TFrmCrossSnListWnd::TFrmCrossSnListWnd(QWidget* mainWindow)
     NextGrid1->setObjectName(QStringLiteral("NextGrid1"));
     NextGrid1->setGeometry(10, 26, 319, 92);
     NextGrid1->horizontalHeader()->hide();
-    NextGrid1->verticalHeader()->hide();
-    NextGrid1->verticalHeader()->setDefaultSectionSize(20);
-    NextGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    NextGrid1->setSelectionMode(QAbstractItemView::NoSelection);
-    NextGrid1->setFocusPolicy(Qt::NoFocus);
-    NextGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setDisplayGrid(NextGrid1, 20);
     NextGrid1->setColumnWidth(ColCheck, 24);
     // 78 pixels hold a serial in the design font; wider fonts get the width they need.
     NextGrid1->setColumnWidth(ColSerial, std::max(78, NextGrid1->fontMetrics().horizontalAdvance(

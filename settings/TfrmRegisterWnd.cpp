@@ -132,13 +132,8 @@ QGroupBox* TfrmRegisterWnd::buildGroup(RegisterGrid which, QLineEdit* (&edits)[3
     grid->setObjectName(master ? QStringLiteral("NextGrid1") : QStringLiteral("NextGrid2"));
     grid->setGeometry(10, 58, GridWidth, GridHeight);
     grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(RowHeight);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setFocusPolicy(Qt::NoFocus);
+    setDisplayGrid(grid, RowHeight);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setColumnWidth(CrossRegister::ColNumber, 30);
     grid->setColumnWidth(CrossRegister::ColSerial, 100);
     grid->setColumnHidden(CrossRegister::ColProgress, true);

@@ -1,7 +1,9 @@
 #include "ui/Styles.h"
 #include "ui/ControlKind.h"
+#include <QHeaderView>
 #include <QPalette>
 #include <QSlider>
+#include <QTableWidget>
 #include <QWidget>
 
 void setWhiteBackground(QWidget* widget)
@@ -42,4 +44,14 @@ QSlider* levelBar(QWidget* parent, const char* name)
     bar->setTickInterval(1);
     bar->setTickPosition(QSlider::TicksBothSides);
     return bar;
+}
+
+void setDisplayGrid(QTableWidget* grid, int rowHeight)
+{
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setFocusPolicy(Qt::NoFocus);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QSlider;
+class QTableWidget;
 class QWidget;
 
 // Fills the widget's background with white.
@@ -22,3 +23,7 @@ QString headerPanelStyle();
 
 // A horizontal bar of the levels 1 to 5, one step a tick, at 3; name: its control name.
 QSlider* levelBar(QWidget* parent, const char* name);
+
+// A grid that only shows rows: no row numbers, rows of this height, no editing, selecting or
+// keyboard focus, no horizontal scroll bar.
+void setDisplayGrid(QTableWidget* grid, int rowHeight);

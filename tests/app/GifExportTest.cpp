@@ -10,6 +10,7 @@
 #include "core/TIniCrossConfigOptions.h"
 #include "cross/GifExportTask.h"
 #include "cross/TfrmGifExport.h"
+#include "support/EntryPointers.h"
 #include "support/GifReadBack.h"
 #include "support/TestAppDir.h"
 #include "ui/ApplyLanguage.h"
@@ -42,14 +43,6 @@ TDataClass textEntry(const QString& text)
     d.ProgramSpeed = 3;
     d.ProgramDelay = 1;
     return d;
-}
-
-std::vector<const TCrossProgramData*> pointers(const std::vector<TCrossProgramData>& v)
-{
-    std::vector<const TCrossProgramData*> out;
-    for (const TCrossProgramData& e : v)
-        out.push_back(&e);
-    return out;
 }
 
 QRadioButton* radio(QGroupBox* group, int i)

@@ -7,6 +7,7 @@
 #include "core/LegacyTable.h"
 #include "core/MessageTexts.h"
 #include "core/ProgramFile.h"
+#include "support/EntryPointers.h"
 #include "support/TestAppDir.h"
 #include <QDir>
 #include <QListWidget>
@@ -34,14 +35,6 @@ std::vector<TCrossProgramData> storedProgram()
 {
     return {entry(TTime, "Time", "Time", true), entry(TText1, "Text.1", "Hello", false),
             entry(TAnimation, "4", "Waves", true)};
-}
-
-std::vector<const TCrossProgramData*> pointers(const std::vector<TCrossProgramData>& v)
-{
-    std::vector<const TCrossProgramData*> out;
-    for (const TCrossProgramData& e : v)
-        out.push_back(&e);
-    return out;
 }
 
 ProgramTable::Settings storedSettings()

@@ -5,6 +5,7 @@
 #include "core/MessageTexts.h"
 #include "core/ParadoxHeader.h"
 #include "core/TIniCrossConfigOptions.h"
+#include "support/EntryPointers.h"
 #include "support/TestFiles.h"
 #include <QDir>
 #include <QFile>
@@ -51,14 +52,6 @@ std::vector<TCrossProgramData> threeEntries()
     TCrossProgramData c = entry(TTime, "Time", "Time");
     c.ProramShowStyle = 1;
     return {a, b, c};
-}
-
-std::vector<const TCrossProgramData*> pointers(const std::vector<TCrossProgramData>& v)
-{
-    std::vector<const TCrossProgramData*> out;
-    for (const TCrossProgramData& e : v)
-        out.push_back(&e);
-    return out;
 }
 
 Settings someSettings()

@@ -11,6 +11,7 @@
 #include "link/DataDecode.h"
 #include "link/UpgradeSequences.h"
 #include "settings/CrossRegister.h"
+#include "support/TestFiles.h"
 #include "support/UpgradePackageBuilder.h"
 #include <QDirIterator>
 #include <functional>
@@ -45,12 +46,6 @@ std::vector<std::string> bothRowsUpgraded(int qvImageFrames)
                  {"KM0:D5", "KM0:D7"},
                  repeat("KM0:E7", 4),
                  {"KM0:D7"}});
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString writeTemp(const QString& folder, const QString& name, const QByteArray& bytes)
@@ -256,7 +251,7 @@ protected:
     }
     QString catalogueLine(const QString& language, int line)
     {
-        return IniFile::decode(readFile(app.path("language/" + language + "/Animation.txt")))
+        return IniFile::decode(readAll(app.path("language/" + language + "/Animation.txt")))
             .split('\n')
             .value(line - 1);
     }
@@ -493,11 +488,11 @@ TEST_F(UpgradeOnAir, WholeUpgradeOfTwoCrosses)
     }
     ASSERT_EQ(qv->animations.size(), 1u);
     ASSERT_EQ(km->animations.size(), 2u);
-    const QByteArray qv26 = readFile(folder + "/AnimData/26/QV0/26.txtbin");
+    const QByteArray qv26 = readAll(folder + "/AnimData/26/QV0/26.txtbin");
     EXPECT_EQ(qv->animations[26].data, qv26);
     EXPECT_EQ(qv->animations[26].totalSize, 476u);
     EXPECT_EQ(qv->animations[26].staticFrame, 66);
-    EXPECT_EQ(km->animations[27].data, readFile(folder + "/AnimData/27/KM0/27.txtbin"));
+    EXPECT_EQ(km->animations[27].data, readAll(folder + "/AnimData/27/KM0/27.txtbin"));
     EXPECT_EQ(km->animations[27].mirrorId, 2);
     EXPECT_NE(km->animations[26].data, qv26); // each model its own data
 

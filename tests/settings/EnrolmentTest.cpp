@@ -37,7 +37,7 @@ protected:
         for (const QString& s : {A, B, C})
             sim.addCross(s.toLatin1());
     }
-    QByteArray file(const QString& rel) const { return readFile(app.path(rel)); }
+    QByteArray file(const QString& rel) const { return readAll(app.path(rel)); }
     CrossRegister reg;
 };
 
@@ -382,7 +382,7 @@ TEST_F(Enrolment, InstalledCopyReadsTheInstalledFilesAndWritesTheUsersCopies)
     ASSERT_EQ(reg.rows(RegisterGrid::Slave).size(), 2);
 
     EXPECT_TRUE(reg.deleteRow(RegisterGrid::Slave, 0).isEmpty());
-    const auto own = [&](const QString& rel) { return readFile(app.user(rel)); };
+    const auto own = [&](const QString& rel) { return readAll(app.user(rel)); };
     EXPECT_EQ(own("Register/RegisterSlave.txt"),
               RegisterFile::encode({{"1", B, "0", "1", "0", "1"}}));
     EXPECT_EQ(file("Register/RegisterSlave.txt"), installedSlave);

@@ -88,7 +88,7 @@ protected:
         edits_[2] = w.Edit6;
         return edits_;
     }
-    QByteArray file(const QString& rel) const { return readFile(app.path(rel)); }
+    QByteArray file(const QString& rel) const { return readAll(app.path(rel)); }
 
     CallbackView progress;
     TfrmRegisterWnd w{&link};
@@ -289,7 +289,7 @@ protected:
                            enrolled({{A, "1"}, {B, "0"}, {C, "1"}, {"GH456-7890", "1"}}));
         app.write("Register/RegisterSelectSlave.txt", "");
     }
-    QByteArray file(const QString& rel) const { return readFile(app.path(rel)); }
+    QByteArray file(const QString& rel) const { return readAll(app.path(rel)); }
     void tick(int row, bool on)
     {
         w.NextGrid1->item(row, TFrmCrossSnListWnd::ColCheck)

@@ -3,17 +3,11 @@
 // received, and a transport wired to it for the window tests.
 #include "core/TIniCrossConfigOptions.h"
 #include "link/LinkFixture.h"
+#include "support/TestFiles.h"
 #include <QFile>
 #include <ostream>
 #include <utility>
 #include <vector>
-
-// A file's bytes; empty when it cannot be read.
-inline QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // (serial, command) of every frame the transmitter received.
 inline std::vector<std::pair<QByteArray, int>> framesSent(const SimTransmitter& sim)

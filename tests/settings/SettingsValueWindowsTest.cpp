@@ -128,7 +128,7 @@ TEST_F(SettingsWindows, OkWithoutAChangeKeepsTheFileButStillSends)
     EXPECT_FALSE(contour.isVisible());
     EXPECT_EQ(contour.result(), QDialog::Accepted);
 
-    EXPECT_EQ(readFile(configFile()), handWritten);
+    EXPECT_EQ(readAll(configFile()), handWritten);
     EXPECT_EQ(selections, 2);
     EXPECT_EQ(sent(), (std::vector<Sent>{
                           {CrossA, NorBright, byte(3)},
